@@ -6,11 +6,21 @@ namespace korvand {
 
 namespace {
 
-bool estRoi(int c) { return c == 11 || c == 24 || c == 37 || c == 50; }
-bool estAs(int c) { return c == 12 || c == 25 || c == 38 || c == 51; }
-bool estDix(int c) { return c == 8 || c == 21 || c == 34 || c == 47; }
-bool estValet(int c) { return c == 9 || c == 22 || c == 35 || c == 48; }
-bool estDame(int c) { return c == 10 || c == 23 || c == 36 || c == 49; }
+bool estRoi(int c) {
+    return c == 11 || c == 24 || c == 37 || c == 50;
+}
+bool estAs(int c) {
+    return c == 12 || c == 25 || c == 38 || c == 51;
+}
+bool estDix(int c) {
+    return c == 8 || c == 21 || c == 34 || c == 47;
+}
+bool estValet(int c) {
+    return c == 9 || c == 22 || c == 35 || c == 48;
+}
+bool estDame(int c) {
+    return c == 10 || c == 23 || c == 36 || c == 49;
+}
 
 } // namespace
 
@@ -20,7 +30,8 @@ Evaluation evalue(std::array<std::uint8_t, 5> cartes) {
     m = cartes;
     // Five distinct codes: any sort gives the order of the exchange sort.
     for (int i = 1; i < 5; ++i)
-        for (int j = i; j > 0 && m[j] < m[j - 1]; --j) std::swap(m[j], m[j - 1]);
+        for (int j = i; j > 0 && m[j] < m[j - 1]; --j)
+            std::swap(m[j], m[j - 1]);
 
     const bool unJokerAuMoins = m[4] >= Joker1;
 
@@ -70,12 +81,10 @@ Evaluation evalue(std::array<std::uint8_t, 5> cartes) {
         }
 
     const bool sansPaire = np == 0;
-    const bool quinte = (sansPaire && h[4] - h[0] == 4) ||
-                        (h[0] == 0 && h[1] == 1 && h[2] == 2 && h[3] == 3 && h[4] == 12) ||
-                        (h[4] > 51 && sansPaire && h[3] - h[0] <= 4) ||
-                        (h[4] > 51 && sansPaire && h[3] == 12 && h[2] <= 3) ||
-                        (h[3] == 52 && sansPaire && h[2] - h[0] <= 4) ||
-                        (h[3] == 52 && sansPaire && h[2] == 12 && h[1] <= 3);
+    const bool quinte =
+        (sansPaire && h[4] - h[0] == 4) || (h[0] == 0 && h[1] == 1 && h[2] == 2 && h[3] == 3 && h[4] == 12) ||
+        (h[4] > 51 && sansPaire && h[3] - h[0] <= 4) || (h[4] > 51 && sansPaire && h[3] == 12 && h[2] <= 3) ||
+        (h[3] == 52 && sansPaire && h[2] - h[0] <= 4) || (h[3] == 52 && sansPaire && h[2] == 12 && h[1] <= 3);
     if (quinte) r.codeMain = Quinte;
 
     // Flushes: five naturals of a suit, four and a joker, or three and both jokers.

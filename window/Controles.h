@@ -107,12 +107,16 @@ public:
     // Every control, containers before their children; within a container
     // the order runs from the front to the back.
     const std::vector<Controle*>& tous() const { return m_tous; }
-    std::vector<Minuterie*> minuteries() { return {&TitreTimer, &AutoPlayTimer, &NonConnectéTimer, &MusicTimer}; }
+    std::vector<Minuterie*> minuteries() {
+        return {&TitreTimer, &AutoPlayTimer, &NonConnectéTimer, &MusicTimer};
+    }
 
 private:
     void ajoute(Controle& c, Genre genre, const char* nom, int indice, Controle* parent);
-    template <std::size_t N> void ajoute(std::array<Controle, N>& a, Genre genre, const char* nom, Controle* parent) {
-        for (std::size_t i = 0; i < N; ++i) ajoute(a[i], genre, nom, static_cast<int>(i), parent);
+    template <std::size_t N>
+    void ajoute(std::array<Controle, N>& a, Genre genre, const char* nom, Controle* parent) {
+        for (std::size_t i = 0; i < N; ++i)
+            ajoute(a[i], genre, nom, static_cast<int>(i), parent);
     }
     void disposeFenetre();
     void disposeMenu();

@@ -22,9 +22,15 @@ inline constexpr int Joker1 = 52;
 inline constexpr int Joker2 = 53;
 inline constexpr int DosDeCarte = 54; // index of the card back in the card pictures
 
-inline constexpr bool estJoker(int code) { return code >= Joker1; }
-inline constexpr int rangDe(int code) { return code % 13; }
-inline constexpr int couleurDe(int code) { return code / 13; }
+inline constexpr bool estJoker(int code) {
+    return code >= Joker1;
+}
+inline constexpr int rangDe(int code) {
+    return code % 13;
+}
+inline constexpr int couleurDe(int code) {
+    return code / 13;
+}
 
 // Hand codes (also pay-table rows and probability-panel rows 0..9).
 enum CodeMainJeu : int {
@@ -49,11 +55,13 @@ inline constexpr std::uint8_t LangueAnglais = 2;
 inline constexpr std::uint8_t LangueFrancais = 3;
 
 // Texts chosen by testing Langue are French unless the code is 0 or 2.
-inline constexpr bool estFrancais(std::uint8_t langue) { return langue != 0 && langue != 2; }
+inline constexpr bool estFrancais(std::uint8_t langue) {
+    return langue != 0 && langue != 2;
+}
 
 struct EtatJeu {
     // --- cards and the hand under evaluation ---
-    std::array<std::uint8_t, 51> CartesPosees{}; // table position -> card code (game 1: 0..4, game 2: 0..24)
+    std::array<std::uint8_t, 51> CartesPosees{};  // table position -> card code (game 1: 0..4, game 2: 0..24)
     std::array<std::int16_t, 51> CartesSorties{}; // cards drawn in this deal by counter value; -1 free
     std::uint8_t NbCartesTirees = 0;              // deal counter: 0, 5 / 25 between draws, 10 / 50 over
     std::uint8_t CaseCliquee = 0;
@@ -71,8 +79,8 @@ struct EtatJeu {
     std::int32_t Multiplicateur = 0;
 
     // --- money ---
-    std::int16_t Mise = 0;     // unit bet 1..40
-    std::int32_t Capital = 0;  // credit, never negative
+    std::int16_t Mise = 0;                     // unit bet 1..40
+    std::int32_t Capital = 0;                  // credit, never negative
     std::array<std::int32_t, 10> TableGains{}; // game-1 pay table by hand code
     bool AffichageImmediat = false;            // true: instant display; false: card-turn animation
     std::int16_t IndiceLigne = 0;

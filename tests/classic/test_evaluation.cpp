@@ -58,7 +58,8 @@ TEST(Evaluation, WorkedHandsGiveTheirCodePairsAndSortedOrder) {
         EtatJeu e;
         e.Main = main5(t.main);
         Résultat(e, false);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(e.Main[i], t.codesTries[i]) << "sorted card " << i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(e.Main[i], t.codesTries[i]) << "sorted card " << i;
         EXPECT_EQ(e.NbPaires, t.nbPaires);
         EXPECT_EQ(e.CodeMain, t.code);
         EXPECT_EQ(e.Multiplicateur, TableGains5[t.code]);
@@ -70,14 +71,14 @@ TEST(Evaluation, EdgeCases) {
         const char* main;
         int code;
     } cas[] = {
-        {"Kc 2d 5h 8s 9c", Rien},         // a single king does not pay
-        {"Ac 2d 5h 8s 9c", Rien},         // nor a single ace
-        {"Qc Qd 5h 8s 2c", Rien},         // a pair of queens pays nothing
-        {"Kc Kd Kh 8s 2c", Brelan},       // three kings are three of a kind
+        {"Kc 2d 5h 8s 9c", Rien},   // a single king does not pay
+        {"Ac 2d 5h 8s 9c", Rien},   // nor a single ace
+        {"Qc Qd 5h 8s 2c", Rien},   // a pair of queens pays nothing
+        {"Kc Kd Kh 8s 2c", Brelan}, // three kings are three of a kind
         {"As Kd 5h 8c Jk", PaireRoisOuAs},
-        {"2s 5d 9h Jc Jk", Rien},         // the joker never pairs the two of spades
+        {"2s 5d 9h Jc Jk", Rien},          // the joker never pairs the two of spades
         {"Ac 2d 5h 6s Jk", PaireRoisOuAs}, // A 2 5 6 + joker is no straight
-        {"Ac 5d 6h Jk Jk", Brelan},       // A 5 6 + two jokers is no straight
+        {"Ac 5d 6h Jk Jk", Brelan},        // A 5 6 + two jokers is no straight
         {"Ac 2d 4h Jk Jk", Quinte},
         {"Tc Jc Qc Ac Jk", QuinteFlushRoyale},
         {"Qd Kd Ad Jk Jk", QuinteFlushRoyale},
@@ -96,12 +97,14 @@ TEST(Evaluation, OneJokerIsNeverTwoPairsAndTwoJokersNeverPayLow) {
         for (int b = a + 1; b < 52; ++b)
             for (int c = b + 1; c < 52; ++c)
                 for (int d = c + 1; d < 53; ++d) {
-                    const int code = evalue({std::uint8_t(a), std::uint8_t(b), std::uint8_t(c), std::uint8_t(d), 53})
-                                         .codeMain;
+                    const int code =
+                        evalue({std::uint8_t(a), std::uint8_t(b), std::uint8_t(c), std::uint8_t(d), 53})
+                            .codeMain;
                     if (d < 52) {
                         ASSERT_NE(code, DeuxPaires);
                     } else {
-                        ASSERT_TRUE(code != PaireRoisOuAs && code != DeuxPaires && code != Full && code != Rien)
+                        ASSERT_TRUE(code != PaireRoisOuAs && code != DeuxPaires && code != Full &&
+                                    code != Rien)
                             << a << " " << b << " " << c;
                     }
                 }
@@ -110,7 +113,8 @@ TEST(Evaluation, OneJokerIsNeverTwoPairsAndTwoJokersNeverPayLow) {
 TEST(Evaluation, HoldMarksAreRebuiltOnlyBetweenDrawsWithTheAutomaticChoice) {
     EtatJeu e;
     const auto table = main5("Kc 7d Kh 2s 9c");
-    for (int i = 0; i < 5; ++i) e.CartesPosees[i] = table[i];
+    for (int i = 0; i < 5; ++i)
+        e.CartesPosees[i] = table[i];
     e.Gardees = {7, 7, 7, 7, 7};
 
     e.NbCartesTirees = 5;
@@ -122,7 +126,8 @@ TEST(Evaluation, HoldMarksAreRebuiltOnlyBetweenDrawsWithTheAutomaticChoice) {
     Résultat(e, true); // the pair of kings is marked at its table positions 0 and 2
     EXPECT_EQ(e.Gardees, (std::array<std::int16_t, 5>{-1, 0, -1, 0, 0}));
     // PositionsTriees maps the sorted hand back to the table.
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(e.CartesPosees[e.PositionsTriees[i]], e.Main[i]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(e.CartesPosees[e.PositionsTriees[i]], e.Main[i]);
 
     e.Gardees = {7, 7, 7, 7, 7};
     e.NbCartesTirees = 10;
@@ -136,7 +141,8 @@ TEST(Evaluation, GameTwoMarksLinePositionsThroughItsCells) {
     e.NbCartesTirees = 25;
     const auto ligne = main5("5d 9c 5c Jh 2s"); // a line of the grid: cells 3, 8, 13, 18, 23
     e.CasesLigne = {3, 8, 13, 18, 23};
-    for (int k = 0; k < 5; ++k) e.CartesPosees[e.CasesLigne[k]] = ligne[k];
+    for (int k = 0; k < 5; ++k)
+        e.CartesPosees[e.CasesLigne[k]] = ligne[k];
     e.Main = ligne;
     Résultat(e, false);
     EXPECT_EQ(e.Gardees, (std::array<std::int16_t, 5>{-1, 0, -1, 0, 0}));

@@ -46,7 +46,8 @@ inline std::array<std::uint8_t, 5> main5(const std::string& texte) {
     const auto v = cartes(texte);
     if (v.size() != 5) throw std::invalid_argument("five cards: " + texte);
     std::array<std::uint8_t, 5> m{};
-    for (int i = 0; i < 5; ++i) m[i] = static_cast<std::uint8_t>(v[i]);
+    for (int i = 0; i < 5; ++i)
+        m[i] = static_cast<std::uint8_t>(v[i]);
     return m;
 }
 

@@ -1,0 +1,142 @@
+// A test bench for the main window's operations: the game with doubles of
+// its platform services, started in a temporary program folder.
+//   - the pump makes every wait instant, counts what it was asked, and can
+//     run a scripted action on a given pump (a click in the middle of a draw);
+//   - the random source deals the cards a test scripts, then a seeded mix;
+//   - the screen counts what the game asked of it.
+#pragma once
+
+#include "window/JeuPoker.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace korvand::test {
+
+class PompeInstantanee : public Pompe {
+public:
+    void pompe() override {
+        if (m_arret) return;
+        ++m_pompes;
+        if (auto it = m_actions.find(m_pompes); it != m_actions.end()) {
+            auto action = std::move(it->second);
+            m_actions.erase(it);
+            action();
+        }
+        if (m_chaquePompe) m_chaquePompe();
+    }
+    void attend(int ms) override {
+        if (m_arret) return;
+        m_attente += ms;
+        pompe();
+    }
+    void arrete() override { m_arret = true; }
+    bool arret() const override { return m_arret; }
+
+    // Runs `action` inside the n-th pump from now.
+    void auPompage(int n, std::function<void()> action) { m_actions[m_pompes + n] = std::move(action); }
+    // Runs `action` inside every pump.
+    void aChaquePompe(std::function<void()> action) { m_chaquePompe = std::move(action); }
+
+    int pompes() const { return m_pompes; }
+    long attenteTotale() const { return m_attente; }
+
+private:
+    bool m_arret = false;
+    int m_pompes = 0;
+    long m_attente = 0;
+    std::map<int, std::function<void()>> m_actions;
+    std::function<void()> m_chaquePompe;
+};
+
+class HasardScripte : public Hasard {
+public:
+    explicit HasardScripte(std::uint64_t graine = 1) : m_suite(graine) {}
+    int entier(int n) override {
+        ++m_tirages;
+        if (!m_script.empty()) {
+            const int v = m_script.front();
+            m_script.pop_front();
+            return v % n;
+        }
+        return m_suite.entier(n);
+    }
+    // The next values the source gives, in order.
+    void script(std::initializer_list<int> valeurs) { m_script.insert(m_script.end(), valeurs); }
+    void script(const std::vector<int>& valeurs) {
+        m_script.insert(m_script.end(), valeurs.begin(), valeurs.end());
+    }
+    int tirages() const { return m_tirages; }
+    bool epuise() const { return m_script.empty(); }
+
+private:
+    std::deque<int> m_script;
+    HasardMelangeur m_suite;
+    int m_tirages = 0;
+};
+
+class EcranTest : public Ecran {
+public:
+    void montre() override { ++montrees; }
+    void focusTirage() override { ++focus; }
+    void quitte() override { ++quittes; }
+    int montrees = 0;
+    int focus = 0;
+    int quittes = 0;
+};
+
+class CompteurAffichage : public ModeAffichage {
+public:
+    void verifieResolution() override { ++verifications; }
+    void restitueResolution() override { ++restitutions; }
+    int verifications = 0;
+    int restitutions = 0;
+};
+
+class CompteurMusique : public Musique {
+public:
+    void joueMusic() override { ++departs; }
+    void fermeSequence() override { ++fermetures; }
+    int departs = 0;
+    int fermetures = 0;
+};
+
+struct Banc {
+    // `dossierProgramme`: the program's folder when not the bench's own.
+    explicit Banc(bool demarre = true, const QString& dossierProgramme = {}) {
+        services.pompe = &pompe;
+        services.hasard = &hasard;
+        services.ecran = &ecran;
+        services.affichage = &affichage;
+        services.navigateur = &navigateur;
+        services.musique = &musique;
+        services.dossierProgramme = dossierProgramme.isEmpty() ? dossier.path() : dossierProgramme;
+        services.hoteWeb = QStringLiteral("example.invalid");
+        jeu = std::make_unique<JeuPoker>(services);
+        if (demarre) jeu->Form_Load();
+    }
+
+    JeuPoker& operator*() { return *jeu; }
+    JeuPoker* operator->() { return jeu.get(); }
+
+    // The five cards the next deal will bring, in position order.
+    void donne(std::initializer_list<int> cartes) { hasard.script(cartes); }
+
+    QTemporaryDir dossier;
+    PompeInstantanee pompe;
+    HasardScripte hasard;
+    EcranTest ecran;
+    CompteurAffichage affichage;
+    NavigateurMuet navigateur;
+    CompteurMusique musique;
+    Services services;
+    std::unique_ptr<JeuPoker> jeu;
+};
+
+} // namespace korvand::test

@@ -1,0 +1,113 @@
+// The window on screen, under the offscreen platform: its size and layout,
+// what a grab of it shows, the colours and units of the layout, the keys
+// and clicks as a player gives them.
+#include "assets/Images.h"
+#include "assets/Peintre.h"
+#include "tests/support/Banc.h"
+#include "window/FenetrePoker.h"
+#include "window/VueControle.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace korvand;
+using korvand::test::Banc;
+
+namespace {
+
+// The game on screen: the bench's game with the real window as its screen.
+struct Ecran {
+    Ecran() : banc(false), fenetre(*banc) {
+        banc.services.ecran = &fenetre;
+        banc->services().ecran = &fenetre;
+        banc->Form_Load();
+        fenetre.synchronise();
+        QApplication::processEvents();
+    }
+    QWidget* vue(const Controle& c) { return fenetre.vue(c); }
+    Banc banc;
+    FenetrePoker fenetre;
+};
+
+// True when `motif` appears unchanged in `image` at an offset of up to 16 pixels.
+bool contientA(const QImage& image, const QImage& motif) {
+    for (int dy = 0; dy <= 16; ++dy)
+        for (int dx = 0; dx <= 16; ++dx) {
+            if (dx + motif.width() > image.width() || dy + motif.height() > image.height()) continue;
+            if (image.copy(dx, dy, motif.width(), motif.height()) == motif) return true;
+        }
+    return false;
+}
+
+TEST(Fenetre, ColoursAreColorrefValues) {
+    // 0x00BBGGRR: the lowest byte is red.
+    EXPECT_EQ(versQColor(0x000000FF), QColor(255, 0, 0));
+    EXPECT_EQ(versQColor(0x0000C0C0), QColor(0xC0, 0xC0, 0));
+    EXPECT_EQ(versQColor(0x00404080), QColor(0x80, 0x40, 0x40));
+    EXPECT_EQ(versQColor(0x00FF0000), QColor(0, 0, 255));
+    EXPECT_EQ(versQColor(0x80000012), QColor(0, 0, 0)); // the desktop's button text
+}
+
+TEST(Fenetre, TwipsAreRoundedOnceAtTheWidget) {
+    EXPECT_EQ(enPixels(15360), 1024);
+    EXPECT_EQ(enPixels(645), 43);
+    EXPECT_EQ(enPixels(4132.5), 276); // 275.5 rounds half away from zero
+    EXPECT_EQ(enPixels(1395 * 0.94), 87);
+    Ecran e;
+    // A twips position keeps its fraction until the widget rounds it once.
+    EXPECT_DOUBLE_EQ(e.banc->NonConnectéPic.left(), 4132.5);
+    EXPECT_EQ(e.vue(e.banc->NonConnectéPic)->x(), 276);
+    // Positions are relative to the container: the message bar's example
+    // cards sit inside it.
+    EXPECT_EQ(e.vue(e.banc->CartesMains[1])->parentWidget(), e.vue(e.banc->SSMessages));
+    EXPECT_EQ(e.vue(e.banc->CartesMains[1])->geometry(), QRect(49, 6, 40, 65));
+}
+
+TEST(Fenetre, WindowIs1024By768WithGameOneShown) {
+    Ecran e;
+    EXPECT_EQ(e.fenetre.size(), QSize(1024, 768));
+    EXPECT_TRUE(e.fenetre.isVisible());
+    EXPECT_TRUE(e.vue(e.banc->SSAireJeu)->isVisible());
+    EXPECT_FALSE(e.vue(e.banc->SSAireJeu5)->isVisible());
+    EXPECT_EQ(e.fenetre.windowTitle(), QStringLiteral("GRENALDOVISTA"));
+    // The hidden deal button holds the keyboard focus behind the PLAY panel.
+    EXPECT_TRUE(e.vue(e.banc->Tirage)->hasFocus());
+}
+
+TEST(Fenetre, GrabShowsTheCardBackAtTheFiveCardPositions) {
+    Ecran e;
+    const QImage fenetre = e.fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage dos = assets::image(images::DosCarte).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(dos.size(), QSize(88, 133));
+    for (int i = 0; i < 5; ++i) {
+        QWidget* carte = e.vue(e.banc->Deal[i]);
+        const QRect r(carte->mapTo(&e.fenetre, QPoint(0, 0)), carte->size());
+        EXPECT_EQ(r.size(), QSize(93, 138));
+        // The back's rounded corners let the button show through: compare
+        // its opaque inner part.
+        EXPECT_TRUE(contientA(fenetre.copy(r), dos.copy(8, 8, 72, 117))) << "card " << i;
+    }
+}
+
+TEST(Fenetre, ClosingTheWindowRunsTheQuitHandlerOnce) {
+    Ecran e;
+    e.fenetre.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(e.banc->termine());
+    EXPECT_EQ(e.banc.musique.fermetures, 1);
+    EXPECT_EQ(e.banc.affichage.restitutions, 1);
+    e.fenetre.close();
+    EXPECT_EQ(e.banc.musique.fermetures, 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installeSubstitutionsPolices();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,154 @@
+#include "window/JeuPoker.h"
+
+#include "assets/Images.h"
+
+namespace korvand {
+
+JeuPoker::JeuPoker(const Services& services) : m_s(services) {
+    branche();
+}
+
+void JeuPoker::branche() {
+    const auto clic = [](Controle& c, auto f) { c.onClick = f; };
+    const auto survol = [](Controle& c, auto f) { c.onMouseMove = f; };
+
+    // Start-up and quit.
+    clic(Fin, [this] { Fin_Click(); });
+    survol(Fin, [this] { Fin_MouseMove(); });
+
+    // Plain panels and labels: a hover clears the message bar (some of them
+    // also hide the pay table's example hand); a click gives the keyboard
+    // focus back to the hidden deal button.
+    for (Controle* c : {&Jeu, &MainsPayantes, &Rapport, &SSGains, &PourCentLabel})
+        survol(*c, [this] { EffaceMessage(true); });
+    for (Controle* c :
+         {&Jeu3DLabel, &JeuSimpleLabel, &JeuTitre, &Doubler, &FréquenceTitre, &Image6, &SSAlertes,
+          &SSConseils5, &SSMenu, &SSMenuJeux, &SSMessages, &SSMises, &SSTirage, &Doubler5, &Jouez5, &UnSur})
+        survol(*c, [this] { EffaceMessage(false); });
+    for (Controle* c :
+         {&JeuTitre,   &Doubler,    &Gains,      &Mises,     &Image6,      &ImageCrédit, &ImageGains,
+          &ImageMises, &SSAireJeu,  &SSAireJeu5, &SSAlertes, &SSConseils5, &SSGains,     &SSMenu,
+          &SSMenuJeux, &SSMessages, &SSMises,    &SSTirage,  &Doubler5,    &Jouez5,      &UnADouze})
+        clic(*c, [this] { RendFocus(); });
+    for (auto* tableau : {&Mains5, &Gains5})
+        for (auto& c : *tableau)
+            clic(c, [this] { RendFocus(); });
+    for (auto& c : UnADouzeTémoin)
+        clic(c, [this] { RendFocus(); });
+    clic(Fenetre, [this] { Form_Click(); });
+    survol(SSAireJeu, [this] { SSAireJeu_MouseMove(); });
+    survol(SSAireJeu5, [this] { SSAireJeu5_MouseMove(); });
+
+    // Language, help, title, display speed.
+    for (int i = 0; i < 2; ++i) {
+        clic(SSLangue[i], [this, i] { SSLangue_Click(i); });
+        survol(SSLangue[i], [this, i] { SSLangue_MouseMove(i); });
+        clic(SSVitesse[i], [this, i] { SSVitesse_Click(i); });
+        survol(SSVitesse[i], [this, i] { SSVitesse_MouseMove(i); });
+    }
+    clic(SSRègles, [this] { SSRègles_Click(); });
+    survol(SSRègles, [this] { SSRègles_MouseMove(); });
+    clic(AidesOk, [this] { AidesOk_Click(); });
+    TitreTimer.onTimer = [this] { TitreTimer_Timer(); };
+
+    // Money and bets, new game.
+    survol(ImageCrédit, [this] { ImageCrédit_MouseMove(); });
+    survol(ImageGains, [this] { ImageGains_MouseMove(); });
+    survol(ImageMises, [this] { ImageMises_MouseMove(); });
+    clic(Moins, [this] { Moins_Click(); });
+    clic(Plus, [this] { Plus_Click(); });
+    survol(Moins, [this] { Moins_MouseMove(); });
+    survol(Plus, [this] { Plus_MouseMove(); });
+    clic(SSRecommence, [this] { SSRecommence_Click(); });
+    survol(SSRecommence, [this] { SSRecommence_MouseMove(); });
+
+    // Game 1.
+    for (int i = 0; i < 5; ++i) {
+        clic(Deal[i], [this, i] { Deal_Click(i); });
+        survol(Deal[i], [this, i] { Deal_MouseMove(i); });
+        clic(Jouez[i], [this] { RendFocus(); });
+        survol(Jouez[i], [this, i] { Jouez_MouseMove(i); });
+        clic(ImageConseils[i], [this] { RendFocus(); });
+        survol(ImageConseils[i], [this, i] { ImageConseils_MouseMove(i); });
+    }
+    clic(ParesseOui, [this] { ParesseOui_Click(); });
+    clic(ParesseNon, [this] { ParesseNon_Click(); });
+    survol(ParesseOui, [this] { ParesseOui_MouseMove(); });
+    survol(ParesseNon, [this] { ParesseNon_MouseMove(); });
+    clic(Jouer, [this] { Jouer_Click(); });
+    Jouer.onMouseDown = [this] { Jouer_MouseDown(); };
+    Jouer.onMouseUp = [this] { Jouer_MouseUp(); };
+    survol(Jouer, [this] { Jouer_MouseMove(); });
+    clic(Double1X5, [this] { Double1X5_Click(); });
+    survol(Double1X5, [this] { Double1X5_MouseMove(); });
+    clic(Quitte1X5, [this] { Quitte1X5_Click(); });
+    survol(Quitte1X5, [this] { Quitte1X5_MouseMove(); });
+    for (int i = 0; i < 3; ++i) {
+        clic(NJokerSélection[i], [this, i] { NJokerSélection_Click(i); });
+        survol(NJokerSélection[i], [this, i] { NJokerSélection_MouseMove(i); });
+    }
+    for (int i = 0; i < 12; ++i) {
+        survol(Maintitre[i], [this, i] { Maintitre_MouseMove(i); });
+        Maintitre[i].onMouseDown = [this, i] { Maintitre_MouseDown(i); };
+        survol(Fractions[i], [this, i] { Fractions_MouseMove(i); });
+        survol(Pourcentages[i], [this, i] { Pourcentages_MouseMove(i); });
+        survol(PourcDéc[i], [this, i] { Pourcentages_MouseMove(i); });
+    }
+    for (int i = 0; i < 10; ++i) {
+        survol(MainLabel[i], [this, i] { MainLabel_MouseMove(i); });
+        survol(Fréquence[i], [this, i] { Fréquence_MouseMove(i); });
+    }
+    clic(AutoPlay, [this] { AutoPlay_Click(); });
+    clic(AutoPlayStop, [this] { AutoPlayStop_Click(); });
+    survol(AutoPlay, [this] { AutoPlay_MouseMove(); });
+    survol(AutoPlayStop, [this] { AutoPlayStop_MouseMove(); });
+    AutoPlayTimer.onTimer = [this] { AutoPlayTimer_Timer(); };
+}
+
+bool JeuPoker::faceCachee(int position) const {
+    return Deal[position].picture() == images::DosCarte;
+}
+
+QString JeuPoker::motGarder() const {
+    return estFrancais(Langue) ? QStringLiteral("GARDER") : QStringLiteral("HOLD");
+}
+QString JeuPoker::motJeter() const {
+    return estFrancais(Langue) ? QStringLiteral("JETER") : QStringLiteral("REJECT");
+}
+QString JeuPoker::motJouez() const {
+    return estFrancais(Langue) ? QStringLiteral("JOUEZ") : QStringLiteral("PLAY");
+}
+
+void JeuPoker::afficheTexte(int n, bool videEnAuto) {
+    NumMessage = static_cast<std::uint8_t>(n);
+    Messages[0] = Messages[DecalageLangue + n];
+    if (videEnAuto && autoPlayEnCours()) Messages[0].clear();
+    AfficheMessage();
+}
+
+void JeuPoker::choisitOption(Controle& choisi, Controle& autre, Controle& lumiereChoisie,
+                             Controle& lumiereAutre, bool avecPointeurs) {
+    if (avecPointeurs) {
+        choisi.setPointer(pointeurs::Interdit);
+        autre.setPointer(pointeurs::FlecheHaut);
+    }
+    choisi.setBevel(0);
+    autre.setBevel(3);
+    lumiereChoisie.setVisible(true);
+    lumiereAutre.setVisible(false);
+}
+
+void JeuPoker::donneFocus() {
+    // Only while the game area is shown: the help panel keeps it meanwhile.
+    if (Jeu.visible() && m_s.ecran) m_s.ecran->focusTirage();
+}
+
+void JeuPoker::RendFocus() {
+    donneFocus();
+}
+
+void JeuPoker::Tirage5() {
+    // Game 2's draw comes with the grid game; its area cannot be chosen yet.
+}
+
+} // namespace korvand

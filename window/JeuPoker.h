@@ -1,0 +1,191 @@
+// The main window of the game, as the game sees it: it owns the game-state
+// record and every control, and its operations are the handlers of those
+// controls. Everything here is plain C++ over the record and the control
+// model (window/Controles.h); the Qt view paints the controls and routes the
+// mouse, the keys and the timers to these handlers. Tests call them directly.
+//
+// The operations are spread over the folders of their subsystem:
+// window/ (start-up, messages, language, money, pointers, keyboard),
+// classic/ (game 1: draws, holds, deal command, double-or-quit, deck choice,
+// automatic play) and odds/ (the probability panel).
+#pragma once
+
+#include "window/Controles.h"
+#include "window/EtatJeu.h"
+#include "window/Services.h"
+
+namespace korvand {
+
+class JeuPoker : public EtatJeu, public Controles {
+public:
+    explicit JeuPoker(const Services& services);
+
+    // ---- start-up and quit ----
+    void Form_Load();
+    void Form_QueryUnload();
+    void Fin_Click();
+    void Fin_MouseMove();
+    bool termine() const { return m_termine; }
+
+    // ---- messages and status line ----
+    void AfficheMessage();
+    void ClignoteAlertes();
+    void SSAireJeu_MouseMove();
+    void SSAireJeu5_MouseMove();
+    void EffaceMessage(bool cacheExemple); // the clearing hover of plain panels
+
+    // ---- language and settings file ----
+    void ModifieLangue();
+    void SSLangue_Click(int index);
+    void SSLangue_MouseMove(int index);
+
+    // ---- help panel, title animation, display speed ----
+    void SSRègles_Click();
+    void SSRègles_MouseMove();
+    void AidesOk_Click();
+    void TitreTimer_Timer();
+    void SSVitesse_Click(int index);
+    void SSVitesse_MouseMove(int index);
+
+    // ---- money displays and bets ----
+    void AfficheCapital();
+    void AfficheGain();
+    void AfficheMise();
+    void AfficheUnàDouze();
+    void ImageCrédit_MouseMove();
+    void ImageGains_MouseMove();
+    void ImageMises_MouseMove();
+    void Moins_Click();
+    void Plus_Click();
+    void Moins_MouseMove();
+    void Plus_MouseMove();
+    void Pointeur10();
+    void Pointeur12();
+
+    // ---- game reset and new game ----
+    void Initialise();
+    void SSRecommence_Click();
+    void SSRecommence_MouseMove();
+
+    // ---- keyboard and focus ----
+    void Form_Click();
+    void Form_KeyDown(int keycode);
+    void RendFocus(); // the click handlers of plain panels: focus back to Tirage
+
+    // ---- game 1: draw, holds, deal command ----
+    void Tirage1();
+    void InitPremierTirage();
+    void InitTirage();
+    void GardeCartes();
+    void Deal_Click(int index);
+    void Deal_MouseMove(int index);
+    void Jouez_MouseMove(int index);
+    void ImageConseils_MouseMove(int index);
+    void ParesseOui_Click();
+    void ParesseNon_Click();
+    void ParesseOui_MouseMove();
+    void ParesseNon_MouseMove();
+    void Jouer_Click();
+    void Jouer_MouseDown();
+    void Jouer_MouseUp();
+    void Jouer_MouseMove();
+    void Tirage_KeyDown(int keycode, bool repetition = false);
+    void Tirage_KeyUp(int keycode, bool repetition = false);
+
+    // ---- game 1: double-or-quit ----
+    void Double1X5_Click();
+    void Double1X5_MouseMove();
+    void ChoixCarteQouD();
+    void Quitte1X5_Click();
+    void Quitte1X5_MouseMove();
+
+    // ---- pay tables, deck choice and example hands ----
+    void NJokerSélection_Click(int index);
+    void NJokerSélection_MouseMove(int index);
+    void Maintitre_MouseMove(int index);
+    void Maintitre_MouseDown(int index);
+    void MainLabel_MouseMove(int index);
+    void CacheExemple();
+
+    // ---- automatic play ----
+    void AutoPlay_Click();
+    void AutoPlayStop_Click();
+    void AutoPlayTimer_Timer();
+    void AutoPlay_MouseMove();
+    void AutoPlayStop_MouseMove();
+
+    // ---- probability panel ----
+    void Probabilités();
+    void AfficheProbInitiales();
+    void AfficheFréquence();
+    void Fractions_MouseMove(int index);
+    void Pourcentages_MouseMove(int index);
+    void Fréquence_MouseMove(int index);
+
+    // ---- game 2: its draw comes with the grid game ----
+    void Tirage5();
+
+    // ---- states held by the controls, read back as the game reads them ----
+    bool autoPlayEnCours() const { return AutoPlay.bevel() == 0; }
+    bool modeParesse() const { return ParesseOui.bevel() == 0; } // automatic hold choice on
+    bool jeu1Affiche() const { return SSAireJeu.visible(); }
+    bool jeu2Affiche() const { return SSAireJeu5.visible(); }
+    bool jeu2Choisi() const { return Jeu3D.bevel() == 1; }
+    bool aideOuverte() const { return SSAides.visible(); }
+    bool faceCachee(int position) const; // Deal(position) shows the card back
+
+    // ---- the busy guard ----
+    // While a draw, a card turn or a double is being resolved, the commands
+    // that change the game do nothing (hovers, language and help stay live).
+    bool occupe() const { return m_occupe > 0; }
+
+    // Hold, reject and play words of the current language.
+    QString motGarder() const;
+    QString motJeter() const;
+    QString motJouez() const;
+
+    Services& services() { return m_s; }
+
+private:
+    friend class Occupation;
+
+    void branche(); // wires every control event to its handler
+    // The hover protocol: message n of the current language into the bar;
+    // `videEnAuto`: the empty text instead while automatic play runs.
+    void afficheTexte(int n, bool videEnAuto = false);
+    // The look of a chosen option button: pressed, its light on, the other raised.
+    void choisitOption(Controle& choisi, Controle& autre, Controle& lumiereChoisie, Controle& lumiereAutre,
+                       bool avecPointeurs = true);
+    void basculeMarque(int position); // HOLD <-> REJECT between the draws, and the panel again
+    void cliqueMise(bool plus);
+    void cliqueParesse(bool automatique);
+    void ecritAlerte(int numero); // a status text of the catalogue, in the current language
+    void donneFocus();
+    void eteintLigneGains(); // puts out the lit pay-table row
+    void ecritMultiplicateurs(bool espace);
+    void tourneCarte(Controle& carte, int picture); // card turn, animated in slow display
+    void animeCarte(Controle& carte, bool retrecit);
+    void changeMise(int nouvelleMise); // the bet rewritten everywhere
+    bool refuseReglage() const;        // the common refusals of the setting buttons
+    void miseAUn();                    // bet back to 1
+    void choisitParesse(bool automatique, bool avecPointeurs);
+    void tireCarte(int position);
+
+    Services m_s;
+    int m_occupe = 0;
+    bool m_termine = false;
+};
+
+// Marks the game busy for as long as it lives.
+class Occupation {
+public:
+    explicit Occupation(JeuPoker& j) : m_j(j) { ++m_j.m_occupe; }
+    ~Occupation() { --m_j.m_occupe; }
+    Occupation(const Occupation&) = delete;
+    Occupation& operator=(const Occupation&) = delete;
+
+private:
+    JeuPoker& m_j;
+};
+
+} // namespace korvand

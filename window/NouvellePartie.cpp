@@ -1,0 +1,103 @@
+// The game reset and the new-game button.
+#include "assets/Images.h"
+#include "classic/TablesGains.h"
+#include "window/JeuPoker.h"
+#include "window/Textes.h"
+
+namespace korvand {
+
+namespace {
+constexpr Colorref FondJouez = 0x00808000;
+}
+
+void JeuPoker::Initialise() {
+    NiveauMise = 1;
+    UnADouze.setCaption(QStringLiteral("1"));
+    AfficheUnàDouze();
+    Capital = 200;
+    AfficheCapital();
+    Mise = 1;
+    Mises.setCaption(QStringLiteral("1"));
+    AfficheMise();
+    Gains.setCaption({});
+    AfficheGain();
+
+    TableGains = TablesGains[NbJokers];
+    ecritMultiplicateurs(true); // the multipliers for a unit bet of 1, spaced
+
+    // Game 2's lines: only line 1 stays played.
+    for (int i = 0; i < 12; ++i) {
+        Mains5[i].setCaption({});
+        Gains5[i].setCaption({});
+        if (i >= 1) {
+            Mains5[i].setVisible(false);
+            Gains5[i].setVisible(false);
+            UnADouzeLine[i].setVisible(false);
+            UnADouzeTémoin[i].setBackColor(couleurs::Gris);
+        }
+    }
+    Gains5[12].setCaption({});
+
+    ecritAlerte(AlertePremierTirage);
+    DoubleEnCours = false;
+    Gardees.fill(0);
+    Conseil5.fill(0);
+    SSConseils5.setVisible(false);
+}
+
+void JeuPoker::SSRecommence_Click() {
+    donneFocus();
+    if (occupe()) return;
+    Pointeur10();
+    if (autoPlayEnCours()) return;
+
+    // What the first draw showed is a preview of the hand, not a win yet.
+    if (NbCartesTirees == 5) Gain = 0;
+    if (NbCartesTirees == 25) GainTotal5 = 0;
+
+    AutoPlay.setPointer(pointeurs::FlecheHaut);
+    AutoPlayStop.setPointer(pointeurs::Interdit);
+    for (auto& j : Jouez) {
+        j.setBackColor(FondJouez);
+        j.setCaption(motJouez());
+    }
+    Initialise();
+    AfficheProbInitiales();
+    eteintLigneGains();
+
+    NbCartesTirees = 0;
+    for (int k = 1; k <= 50; ++k)
+        CartesSorties[k] = -1;
+
+    if (jeu1Affiche()) {
+        for (auto& d : Deal)
+            d.setPicture(images::DosCarte);
+    } else if (Deal2[0].picture() != images::DosCarte) {
+        for (auto& d : Deal2) {
+            d.setPicture(images::DosCarte);
+            m_s.pompe->pompe();
+        }
+    }
+
+    if (Doubler.visible()) Doubler.setVisible(false);
+    for (auto& j : Jouez)
+        j.setVisible(true);
+    if (Doubler5.visible()) Doubler5.setVisible(false);
+    Jouez5.setVisible(true);
+}
+
+void JeuPoker::SSRecommence_MouseMove() {
+    afficheTexte(autoPlayEnCours() ? 50 : 37);
+}
+
+void JeuPoker::eteintLigneGains() {
+    for (int i = 0; i < 10; ++i) {
+        if (MainLabel[i].foreColor() != couleurs::Rouge) continue;
+        Maintitre[i].setForeColor(couleurs::Blanc);
+        MainLabel[i].setForeColor(couleurs::Blanc);
+        Maintitre[i].setBackColor(couleurs::Noir);
+        MainLabel[i].setBackColor(couleurs::Noir);
+    }
+}
+
+} // namespace korvand

@@ -1,0 +1,25 @@
+// The settings file "Ini.dat" in the program's folder: fixed records of 128
+// bytes of which only byte 0, the language code, is ever read or written.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace korvand {
+
+inline constexpr const char* NomFichierReglages = "Ini.dat";
+
+// Reads byte 0. A missing file is created empty (or stays missing when the
+// folder cannot be written); a missing, empty or unreadable file gives 0.
+std::uint8_t litLangue(const QString& dossier);
+
+// Writes byte 0 and keeps the rest of the file; creates the file when it is
+// missing. Returns false when the file cannot be written (the caller goes on).
+bool ecritLangue(const QString& dossier, std::uint8_t langue);
+
+// Deletes the picture files " 1.bmp" .. " 9.bmp", "10.bmp" .. "54.bmp" left
+// by earlier versions, in the given folder only. Missing files are no error.
+void supprimeImagesAnciennes(const QString& dossier);
+
+} // namespace korvand

@@ -1,0 +1,105 @@
+// What the game asks of the platform, each behind a small interface so that
+// the rules run in tests without a screen, a sound card or a network. The Qt
+// view and media/ give the real backends; tests give doubles.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <random>
+
+namespace korvand {
+
+class Controle;
+
+// Lets pending window events run in the middle of an operation: card turns,
+// the status-line blink, automatic play. After a quit it runs nothing more
+// and reports `arret`, so every loop winds down at once.
+class Pompe {
+public:
+    virtual ~Pompe() = default;
+    virtual void pompe() = 0;        // let pending events run once
+    virtual void attend(int ms) = 0; // wait about ms milliseconds, letting events run
+    virtual void arrete() = 0;       // the program is ending
+    virtual bool arret() const = 0;
+};
+
+// The one random source of the game, seeded once.
+class Hasard {
+public:
+    virtual ~Hasard() = default;
+    virtual int entier(int n) = 0; // uniform in 0 .. n - 1
+};
+
+class HasardMelangeur : public Hasard {
+public:
+    HasardMelangeur() : m_gen(std::random_device{}()) {}
+    explicit HasardMelangeur(std::uint64_t graine) : m_gen(graine) {}
+    int entier(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_gen); }
+
+private:
+    std::mt19937_64 m_gen;
+};
+
+// What the game asks of its own window.
+class Ecran {
+public:
+    virtual ~Ecran() = default;
+    virtual void montre() = 0;      // show the window
+    virtual void focusTirage() = 0; // keyboard focus to the hidden deal button
+    virtual void quitte() = 0;      // end the program
+};
+
+// The display mode: checked (with the consent dialog) at start-up, and the
+// mode found then applied again at exit.
+class ModeAffichage {
+public:
+    virtual ~ModeAffichage() = default;
+    virtual void verifieResolution() = 0;
+    virtual void restitueResolution() = 0;
+};
+
+// The embedded web panes.
+class Navigateur {
+public:
+    virtual ~Navigateur() = default;
+    virtual void navigue(Controle& panneau, const QString& adresse) = 0;
+};
+
+// Background music through the MIDI sequencer.
+class Musique {
+public:
+    virtual ~Musique() = default;
+    virtual void joueMusic() = 0;     // start a random piece
+    virtual void fermeSequence() = 0; // close the sequencer
+};
+
+// Backends that do nothing: a machine without display switching, web panes
+// or music still plays.
+class AffichageFixe : public ModeAffichage {
+public:
+    void verifieResolution() override {}
+    void restitueResolution() override {}
+};
+class NavigateurMuet : public Navigateur {
+public:
+    void navigue(Controle&, const QString&) override {}
+};
+class MusiqueMuette : public Musique {
+public:
+    void joueMusic() override {}
+    void fermeSequence() override {}
+};
+
+struct Services {
+    Pompe* pompe = nullptr;
+    Hasard* hasard = nullptr;
+    Ecran* ecran = nullptr; // may be null in tests
+    ModeAffichage* affichage = nullptr;
+    Navigateur* navigateur = nullptr;
+    Musique* musique = nullptr;
+    QString dossierProgramme; // the program's own folder
+    QString hoteWeb;          // the publisher's web host, for the advertising pages
+};
+
+} // namespace korvand
