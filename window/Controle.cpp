@@ -1,5 +1,7 @@
 #include "window/Controle.h"
 
+#include <QDir>
+
 #include <utility>
 
 namespace korvand {
@@ -22,6 +24,10 @@ void Controle::setPolice(const Police& v) {
     if (m_police.face == v.face && m_police.points == v.points && m_police.gras == v.gras) return;
     m_police = v;
     m_changements |= Fonte;
+}
+
+void ListeFichiers::lit(const QString& dossier) {
+    m_fichiers = QDir(dossier).entryList({m_motif}, QDir::Files, QDir::Name);
 }
 
 void Minuterie::setInterval(int ms) {

@@ -13,9 +13,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace korvand {
@@ -174,6 +176,20 @@ private:
     bool m_enfonce = false;
     int m_trait = 1;
     std::uint32_t m_changements = ~0u;
+};
+
+// The hidden list of the files of a folder that match a pattern, as the
+// file list of the picture bank keeps the MIDI pieces.
+class ListeFichiers {
+public:
+    explicit ListeFichiers(QString motif) : m_motif(std::move(motif)) {}
+    const QString& motif() const { return m_motif; }
+    const QStringList& fichiers() const { return m_fichiers; }
+    void lit(const QString& dossier); // the matching files of the folder, by name
+
+private:
+    QString m_motif;
+    QStringList m_fichiers;
 };
 
 // A timer of the window: its interval and whether it runs. The view drives a

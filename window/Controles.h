@@ -101,6 +101,9 @@ public:
     std::array<Controle, 25> Deal2;
     std::array<Controle, 12> UnADouzeTémoin, UnADouzeLine;
 
+    // --- the picture bank's hidden list of the MIDI pieces ---
+    ListeFichiers FileMid{QStringLiteral("*.mid*")};
+
     // --- timers ---
     Minuterie TitreTimer, AutoPlayTimer, NonConnectéTimer, MusicTimer;
 

@@ -11,6 +11,9 @@
 namespace korvand {
 
 void JeuPoker::Form_Load() {
+    // The MIDI pieces of the folder the program starts in.
+    FileMid.lit(QDir::currentPath());
+
     // The display mode first: a screen too low asks for a switch to
     // 1024 x 768; a refusal ends the program there.
     m_s.affichage->verifieResolution();

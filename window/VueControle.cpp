@@ -4,6 +4,7 @@
 #include "assets/Peintre.h"
 #include "window/FenetrePoker.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -83,6 +84,9 @@ void VueControle::synchronise() {
     if (ch == 0) return;
     if (ch & Controle::Geometrie) placeGeometrie();
     if (ch & Controle::Visibilite) {
+        // A control that goes out of sight gives up the keyboard focus: with
+        // the help panel open the hidden deal button no longer hears Space.
+        if (!m_c.visible() && (hasFocus() || isAncestorOf(QApplication::focusWidget()))) m_f.setFocus();
         setVisible(m_c.visible());
         setAttribute(Qt::WA_TransparentForMouseEvents, !m_c.enabled() || m_c.genre() == Genre::Ligne);
     }

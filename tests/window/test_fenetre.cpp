@@ -24,12 +24,19 @@ struct Ecran {
         banc->services().ecran = &fenetre;
         banc->Form_Load();
         fenetre.synchronise();
+        fenetre.activateWindow();
         QApplication::processEvents();
     }
     QWidget* vue(const Controle& c) { return fenetre.vue(c); }
     Banc banc;
     FenetrePoker fenetre;
 };
+
+// A key pressed and released as the player does it: the window routes it to
+// the control that has the focus.
+void touche(FenetrePoker& f, Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
+    QTest::keyClick(f.windowHandle(), cle, modificateurs);
+}
 
 // True when `motif` appears unchanged in `image` at an offset of up to 16 pixels.
 bool contientA(const QImage& image, const QImage& motif) {
@@ -100,6 +107,60 @@ TEST(Fenetre, ClosingTheWindowRunsTheQuitHandlerOnce) {
     EXPECT_EQ(e.banc.affichage.restitutions, 1);
     e.fenetre.close();
     EXPECT_EQ(e.banc.musique.fermetures, 1);
+}
+
+TEST(Fenetre, SpaceDealsAfterAClickOnAMenuButton) {
+    Ecran e;
+    QTest::mouseClick(e.vue(e.banc->SSVitesse[0]), Qt::LeftButton); // slow display
+    EXPECT_FALSE(e.banc->AffichageImmediat);
+    touche(e.fenetre, Qt::Key_Space);
+    EXPECT_EQ(e.banc->NbCartesTirees, 5);
+    QTest::mouseClick(e.vue(e.banc->SSRègles), Qt::LeftButton);
+    QTest::mouseClick(e.vue(e.banc->AidesOk), Qt::LeftButton);
+    touche(e.fenetre, Qt::Key_Space);
+    EXPECT_EQ(e.banc->NbCartesTirees, 10);
+}
+
+TEST(Fenetre, KeypadKeysToggleTheCardsBetweenTheDrawsOnly) {
+    Ecran e;
+    touche(e.fenetre, Qt::Key_3, Qt::KeypadModifier); // before the first deal
+    EXPECT_EQ(e.banc->Jouez[2].caption(), QStringLiteral("JOUEZ"));
+    QTest::mouseClick(e.vue(e.banc->Jouer), Qt::LeftButton);
+    ASSERT_EQ(e.banc->NbCartesTirees, 5);
+    const QString avant = e.banc->Jouez[2].caption();
+    touche(e.fenetre, Qt::Key_3); // the digit row is no keypad
+    EXPECT_EQ(e.banc->Jouez[2].caption(), avant);
+    touche(e.fenetre, Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_NE(e.banc->Jouez[2].caption(), avant);
+    EXPECT_EQ(e.vue(e.banc->Jouez[2])->isVisible(), true);
+
+    QTest::mouseClick(e.vue(e.banc->SSRègles), Qt::LeftButton); // help open: keys do nothing
+    touche(e.fenetre, Qt::Key_3, Qt::KeypadModifier);
+    touche(e.fenetre, Qt::Key_Space);
+    EXPECT_NE(e.banc->Jouez[2].caption(), avant);
+    EXPECT_EQ(e.banc->NbCartesTirees, 5);
+    QTest::mouseClick(e.vue(e.banc->AidesOk), Qt::LeftButton);
+
+    touche(e.fenetre, Qt::Key_Space);
+    ASSERT_EQ(e.banc->NbCartesTirees, 10);
+    const QString apres = e.banc->Jouez[2].caption();
+    touche(e.fenetre, Qt::Key_3, Qt::KeypadModifier); // after the second draw
+    EXPECT_EQ(e.banc->Jouez[2].caption(), apres);
+}
+
+TEST(Fenetre, APlayClickDuringADrawChangesNothing) {
+    Ecran e;
+    QTest::mouseClick(e.vue(e.banc->SSVitesse[0]), Qt::LeftButton);
+    e.banc.pompe.auPompage(40, [&] { QTest::mouseClick(e.vue(e.banc->Jouer), Qt::LeftButton); });
+    QTest::mouseClick(e.vue(e.banc->Jouer), Qt::LeftButton);
+    EXPECT_EQ(e.banc->NbCartesTirees, 5);
+    EXPECT_EQ(e.banc->Capital, 199);
+}
+
+TEST(Fenetre, HoverShowsTheHintInTheMessageBar) {
+    Ecran e;
+    QTest::mouseMove(e.vue(e.banc->SSRecommence));
+    EXPECT_EQ(e.banc->SSMessages.caption(), QStringLiteral("Cliquez pour recommencer une partie"));
 }
 
 } // namespace
