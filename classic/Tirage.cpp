@@ -10,7 +10,6 @@
 #include "window/Textes.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace korvand {
 

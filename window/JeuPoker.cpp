@@ -29,12 +29,12 @@ void JeuPoker::branche() {
          {&JeuTitre,   &Doubler,    &Gains,      &Mises,     &Image6,      &ImageCrédit, &ImageGains,
           &ImageMises, &SSAireJeu,  &SSAireJeu5, &SSAlertes, &SSConseils5, &SSGains,     &SSMenu,
           &SSMenuJeux, &SSMessages, &SSMises,    &SSTirage,  &Doubler5,    &Jouez5,      &UnADouze})
-        clic(*c, [this] { RendFocus(); });
+        clic(*c, [this] { donneFocus(); });
     for (auto* tableau : {&Mains5, &Gains5})
         for (auto& c : *tableau)
-            clic(c, [this] { RendFocus(); });
+            clic(c, [this] { donneFocus(); });
     for (auto& c : UnADouzeTémoin)
-        clic(c, [this] { RendFocus(); });
+        clic(c, [this] { donneFocus(); });
     clic(Fenetre, [this] { Form_Click(); });
     survol(SSAireJeu, [this] { SSAireJeu_MouseMove(); });
     survol(SSAireJeu5, [this] { SSAireJeu5_MouseMove(); });
@@ -66,9 +66,9 @@ void JeuPoker::branche() {
     for (int i = 0; i < 5; ++i) {
         clic(Deal[i], [this, i] { Deal_Click(i); });
         survol(Deal[i], [this, i] { Deal_MouseMove(i); });
-        clic(Jouez[i], [this] { RendFocus(); });
+        clic(Jouez[i], [this] { donneFocus(); });
         survol(Jouez[i], [this, i] { Jouez_MouseMove(i); });
-        clic(ImageConseils[i], [this] { RendFocus(); });
+        clic(ImageConseils[i], [this] { donneFocus(); });
         survol(ImageConseils[i], [this, i] { ImageConseils_MouseMove(i); });
     }
     clic(ParesseOui, [this] { ParesseOui_Click(); });
@@ -141,10 +141,6 @@ void JeuPoker::choisitOption(Controle& choisi, Controle& autre, Controle& lumier
 void JeuPoker::donneFocus() {
     // Only while the game area is shown: the help panel keeps it meanwhile.
     if (Jeu.visible() && m_s.ecran) m_s.ecran->focusTirage();
-}
-
-void JeuPoker::RendFocus() {
-    donneFocus();
 }
 
 void JeuPoker::Tirage5() {

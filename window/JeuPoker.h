@@ -70,7 +70,6 @@ public:
     // ---- keyboard and focus ----
     void Form_Click();
     void Form_KeyDown(int keycode);
-    void RendFocus(); // the click handlers of plain panels: focus back to Tirage
 
     // ---- game 1: draw, holds, deal command ----
     void Tirage1();

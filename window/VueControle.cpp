@@ -125,7 +125,8 @@ void VueControle::peintImage(QPainter& p, const QRect& r, bool centree) const {
         taille.scale(r.size(), Qt::KeepAspectRatio);
     if (taille.isEmpty()) return;
     const QPoint coin =
-        centree ? r.center() - QPoint(taille.width() / 2, taille.height() / 2) + QPoint(1, 1) : r.topLeft();
+        centree ? r.topLeft() + QPoint((r.width() - taille.width()) / 2, (r.height() - taille.height()) / 2)
+                : r.topLeft();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(QRect(coin, taille), px);
 }
