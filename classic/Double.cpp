@@ -82,17 +82,7 @@ void JeuPoker::ChoixCarteQouD() {
         Gains.setCaption({});
         AfficheGain();
         Gain = 0;
-        if (Capital == 0) {
-            Pointeur12();
-            ecritAlerte(AlerteDoublePerduCreditEpuise);
-        } else if (NiveauMise * Mise > Capital) {
-            Pointeur10();
-            ecritAlerte(AlerteDoublePerduMisesAUn);
-            miseAUn();
-        } else {
-            Pointeur10();
-            ecritAlerte(AlerteDoublePerdu);
-        }
+        controleCredit(AlerteDoublePerduCreditEpuise, AlerteDoublePerduMisesAUn, AlerteDoublePerdu);
     }
 }
 

@@ -57,10 +57,10 @@ void JeuPoker::basculeMarque(int position) {
 }
 
 void JeuPoker::Deal_MouseMove(int index) {
-    const QString& marque = Jouez[index].caption();
-    if (marque == QLatin1String("REJECT") || marque == QLatin1String("JETER"))
+    const Marque marque = marqueDe(Jouez[index].caption());
+    if (marque == Marque::Jeter)
         NumMessage = 2;
-    else if (marque == QLatin1String("HOLD") || marque == QLatin1String("GARDER"))
+    else if (marque == Marque::Garder)
         NumMessage = 3;
     if (DoubleEnCours && index > 0) NumMessage = 4;
     if (DoubleEnCours && index == 0) {
@@ -84,14 +84,20 @@ void JeuPoker::Deal_MouseMove(int index) {
 
 void JeuPoker::Jouez_MouseMove(int index) {
     CacheExemple();
-    const QString& marque = Jouez[index].caption();
     int n = NumMessage; // another caption keeps the number a hover set last
-    if (marque == QLatin1String("PLAY") || marque == QLatin1String("JOUEZ"))
+    switch (marqueDe(Jouez[index].caption())) {
+    case Marque::Jouez:
         n = 1;
-    else if (marque == QLatin1String("REJECT") || marque == QLatin1String("JETER"))
+        break;
+    case Marque::Jeter:
         n = 11;
-    else if (marque == QLatin1String("HOLD") || marque == QLatin1String("GARDER"))
+        break;
+    case Marque::Garder:
         n = 12;
+        break;
+    case Marque::Autre:
+        break;
+    }
     afficheTexte(n, true);
 }
 

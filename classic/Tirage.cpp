@@ -126,20 +126,10 @@ void JeuPoker::Tirage1() {
         Gain = 0;
         Gains.setCaption({});
         AfficheGain();
-        const int mise = NiveauMise * Mise;
-        if (Capital == 0) {
+        // Out of credit, the marks go away with the game.
+        if (controleCredit(AlerteCreditEpuise, AlertePlusAssezDeCredit, AlerteNouveauTirage))
             for (auto& j : Jouez)
                 j.setVisible(false);
-            Pointeur12();
-            ecritAlerte(AlerteCreditEpuise);
-        } else if (mise > Capital) {
-            Pointeur10();
-            ecritAlerte(AlertePlusAssezDeCredit);
-            miseAUn();
-        } else {
-            Pointeur10();
-            ecritAlerte(AlerteNouveauTirage);
-        }
     }
     if (finDuTirage && CodeMain != Rien) ecritAlerte(AlerteGagne);
 

@@ -9,6 +9,11 @@ namespace korvand {
 namespace {
 constexpr Colorref FondCompte = 0x00404000;
 
+// Row 9 (five of a kind) is left alone without jokers, computed or emptied.
+bool ligneAffichee(int ligne, int nbJokers) {
+    return ligne != Poker || nbJokers != 0;
+}
+
 QString enTeteTable(int nbJokers) {
     static const char* const totaux[3] = {"?/2598960", "?/2869685", "?/3162510"};
     return QString::fromLatin1(totaux[nbJokers]);
@@ -16,13 +21,10 @@ QString enTeteTable(int nbJokers) {
 } // namespace
 
 void JeuPoker::Probabilités() {
-    // Row 9 (five of a kind) is left alone without jokers.
-    const auto ligneAffichee = [this](int i) { return i != Poker || NbJokers != 0; };
-
     if (NbCartesTirees == 10) {
         UnSur.setCaption({});
         for (int i = 0; i < 12; ++i) {
-            if (!ligneAffichee(i)) continue;
+            if (!ligneAffichee(i, NbJokers)) continue;
             PourcDéc[i].setCaption({});
             Pourcentages[i].setCaption({});
             Pourcentages[i].setBackColor(couleurs::Noir);
@@ -39,7 +41,7 @@ void JeuPoker::Probabilités() {
 
     UnSur.setCaption(QStringLiteral("?/") + QString::number(m));
     for (int i = 0; i < 12; ++i) {
-        if (!ligneAffichee(i)) continue;
+        if (!ligneAffichee(i, NbJokers)) continue;
         const std::int32_t c = NbRealisations[i];
         const Colorref fond = c >= 1 ? FondCompte : couleurs::Noir;
         Pourcentages[i].setBackColor(fond);
@@ -54,7 +56,7 @@ void JeuPoker::Probabilités() {
 void JeuPoker::AfficheProbInitiales() {
     UnSur.setCaption(enTeteTable(NbJokers));
     for (int i = 0; i < 12; ++i) {
-        if (i == Poker && NbJokers == 0) continue;
+        if (!ligneAffichee(i, NbJokers)) continue;
         PourcDéc[i].setCaption(QString::number(ProbEntiers[i][NbJokers]));
         Pourcentages[i].setCaption(ProbDecimales[i][NbJokers]);
         Pourcentages[i].setBackColor(FondCompte);

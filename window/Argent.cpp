@@ -186,6 +186,22 @@ void JeuPoker::Plus_MouseMove() {
         Plus.setPointer(pointeurs::FlecheHaut);
 }
 
+bool JeuPoker::controleCredit(int alerteEpuise, int alerteMisesAUn, int alerteSuite) {
+    if (Capital == 0) {
+        Pointeur12();
+        ecritAlerte(alerteEpuise);
+        return true;
+    }
+    Pointeur10();
+    if (NiveauMise * Mise > Capital) {
+        ecritAlerte(alerteMisesAUn);
+        miseAUn();
+    } else {
+        ecritAlerte(alerteSuite);
+    }
+    return false;
+}
+
 void JeuPoker::miseAUn() {
     Mise = 1;
     NiveauMise = 1;

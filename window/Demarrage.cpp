@@ -66,11 +66,7 @@ void JeuPoker::Form_Load() {
     if (m_s.ecran) m_s.ecran->montre();
 
     remplitTableInitiale(*this);
-    for (int i = 0; i < 12; ++i) {
-        PourcDéc[i].setCaption(QString::number(ProbEntiers[i][NbJokers]));
-        Pourcentages[i].setCaption(ProbDecimales[i][NbJokers]);
-        Fractions[i].setCaption(ProbMains[i][NbJokers]);
-    }
+    AfficheProbInitiales(); // its header and backgrounds are those of the layout
 
     SSMusic.setPicture(images::MusiqueOn);
     m_s.musique->joueMusic();

@@ -109,14 +109,21 @@ bool JeuPoker::faceCachee(int position) const {
     return Deal[position].picture() == images::DosCarte;
 }
 
-QString JeuPoker::motGarder() const {
-    return estFrancais(Langue) ? QStringLiteral("GARDER") : QStringLiteral("HOLD");
+namespace {
+// French and English words of each mark, in the order of JeuPoker::Marque.
+constexpr const char* MotsMarques[3][2] = {{"PLAY", "JOUEZ"}, {"HOLD", "GARDER"}, {"REJECT", "JETER"}};
+} // namespace
+
+JeuPoker::Marque JeuPoker::marqueDe(const QString& caption) {
+    for (int m = 0; m < 3; ++m)
+        for (const char* mot : MotsMarques[m])
+            if (caption == QLatin1String(mot)) return static_cast<Marque>(m);
+    return Marque::Autre;
 }
-QString JeuPoker::motJeter() const {
-    return estFrancais(Langue) ? QStringLiteral("JETER") : QStringLiteral("REJECT");
-}
-QString JeuPoker::motJouez() const {
-    return estFrancais(Langue) ? QStringLiteral("JOUEZ") : QStringLiteral("PLAY");
+
+QString JeuPoker::motDe(Marque marque, bool francais) {
+    if (marque == Marque::Autre) return {};
+    return QLatin1String(MotsMarques[static_cast<int>(marque)][francais ? 1 : 0]);
 }
 
 void JeuPoker::afficheTexte(int n, bool videEnAuto) {

@@ -138,10 +138,14 @@ public:
     // that change the game do nothing (hovers, language and help stay live).
     bool occupe() const { return m_occupe > 0; }
 
+    // The mark above a card of game 1: its caption, in either language.
+    enum class Marque { Jouez, Garder, Jeter, Autre };
+    static Marque marqueDe(const QString& caption);
+    static QString motDe(Marque marque, bool francais);
     // Hold, reject and play words of the current language.
-    QString motGarder() const;
-    QString motJeter() const;
-    QString motJouez() const;
+    QString motGarder() const { return motDe(Marque::Garder, estFrancais(Langue)); }
+    QString motJeter() const { return motDe(Marque::Jeter, estFrancais(Langue)); }
+    QString motJouez() const { return motDe(Marque::Jouez, estFrancais(Langue)); }
 
     Services& services() { return m_s; }
 
@@ -167,6 +171,10 @@ private:
     void changeMise(int nouvelleMise); // the bet rewritten everywhere
     bool refuseReglage() const;        // the common refusals of the setting buttons
     void miseAUn();                    // bet back to 1
+    // The credit checks after a loss: game over at 0 credit, the bet back to
+    // 1 when the credit no longer covers the stake, else play on; each case
+    // writes its status text. Returns true at 0 credit.
+    bool controleCredit(int alerteEpuise, int alerteMisesAUn, int alerteSuite);
     void choisitParesse(bool automatique, bool avecPointeurs);
     void tireCarte(int position);
 

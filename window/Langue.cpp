@@ -37,14 +37,8 @@ void JeuPoker::ModifieLangue() {
     const Legendes l = legendes(fr);
     Jouer.setCaption(l.jouer);
     // The hold marks are translated word for word; any other caption stays.
-    static const char* const motsFr[3] = {"JOUEZ", "GARDER", "JETER"};
-    static const char* const motsEn[3] = {"PLAY", "HOLD", "REJECT"};
     for (auto& j : Jouez)
-        for (int m = 0; m < 3; ++m)
-            if (j.caption() == QLatin1String(fr ? motsEn[m] : motsFr[m])) {
-                j.setCaption(QLatin1String(fr ? motsFr[m] : motsEn[m]));
-                break;
-            }
+        if (const Marque m = marqueDe(j.caption()); m != Marque::Autre) j.setCaption(motDe(m, fr));
     Quitte1X5.setCaption(l.quitte);
     Double1X5.setCaption(l.double_);
     Jouez5.setCaption(l.jouez5);
