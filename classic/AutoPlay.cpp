@@ -6,6 +6,8 @@
 #include "assets/Images.h"
 #include "window/JeuPoker.h"
 
+#include <QScopedValueRollback>
+
 namespace korvand {
 
 namespace {
@@ -49,24 +51,28 @@ void JeuPoker::AutoPlay_Click() {
     PSSVitesse[1].setVisible(true);
     AffichageImmediat = true;
 
-    for (;;) {
-        if (jeu1Affiche()) Tirage1();
-        if (jeu2Affiche()) Tirage5();
-        if (jeu2Affiche() && NbCartesTirees == 25) {
-            // The cells that no played line keeps go face down for the second draw.
-            for (int i = 0; i < 25; ++i)
-                if (Conseil5[i] == 0 && Deal2[i].picture() != images::DosCarte) {
-                    Deal2[i].setPicture(images::DosCarte);
-                    m_s.pompe->pompe();
-                }
+    // AUTO again while the loop that STOP ended is still winding down: that
+    // loop carries on, with no second loop inside it.
+    if (m_boucleAuto) return;
+    {
+        const QScopedValueRollback boucle(m_boucleAuto, true);
+        for (;;) {
+            if (jeu1Affiche()) Tirage1();
+            if (jeu2Affiche()) Tirage5();
+            if (jeu2Affiche() && NbCartesTirees == 25) {
+                // The cells that no played line keeps go face down for the second draw.
+                for (int i = 0; i < 25; ++i)
+                    if (Conseil5[i] == 0 && Deal2[i].picture() != images::DosCarte) {
+                        Deal2[i].setPicture(images::DosCarte);
+                        m_s.pompe->pompe();
+                    }
+            }
+            if (m_termine) return;
+            if (AutoPlay.bevel() == 3) break;
+            m_s.pompe->pompe();
         }
-        if (m_termine) return;
-        if (AutoPlay.bevel() == 3) {
-            ClignoteAlertes();
-            return;
-        }
-        m_s.pompe->pompe();
     }
+    ClignoteAlertes();
 }
 
 void JeuPoker::AutoPlayStop_Click() {

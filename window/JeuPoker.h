@@ -180,6 +180,8 @@ private:
 
     Services m_s;
     int m_occupe = 0;
+    bool m_clignote = false;   // the status line is blinking
+    bool m_boucleAuto = false; // automatic play's loop is running
     bool m_termine = false;
 };
 

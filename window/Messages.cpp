@@ -3,6 +3,8 @@
 
 #include "window/Textes.h"
 
+#include <QScopedValueRollback>
+
 namespace korvand {
 
 namespace {
@@ -54,9 +56,10 @@ void JeuPoker::ecritAlerte(int numero) {
 
 void JeuPoker::ClignoteAlertes() {
     // A refusal: the text flashes seven times; the caption is never touched.
-    // Events run meanwhile, so a blink may start inside a blink and each runs
-    // to its end.
-    if (autoPlayEnCours()) return;
+    // Events run meanwhile; a refusal that comes during a blink starts no
+    // blink of its own: the one running already says it.
+    if (autoPlayEnCours() || m_clignote) return;
+    const QScopedValueRollback enCours(m_clignote, true);
     for (int i = 0; i < NbClignotements; ++i) {
         SSAlertes.setForeColor(couleurs::Noir);
         m_s.pompe->attend(DureeNoir);

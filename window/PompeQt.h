@@ -15,10 +15,12 @@ public:
     void attend(int ms) override;
     void arrete() override { m_arret = true; }
     bool arret() const override { return m_arret; }
+    int profondeur() const override { return m_profondeur; }
 
 private:
     FenetrePoker* m_fenetre = nullptr;
     bool m_arret = false;
+    int m_profondeur = 0;
 };
 
 } // namespace korvand

@@ -15,6 +15,10 @@ class Controle;
 // Lets pending window events run in the middle of an operation: card turns,
 // the status-line blink, automatic play. After a quit it runs nothing more
 // and reports `arret`, so every loop winds down at once.
+//
+// A handler that runs inside a pump may pump again: `profondeur` tells how
+// many pumps and waits are running one inside the other. No operation of the
+// game re-enters itself, so it stays a handful whatever the click rate.
 class Pompe {
 public:
     virtual ~Pompe() = default;
@@ -22,6 +26,19 @@ public:
     virtual void attend(int ms) = 0; // wait about ms milliseconds, letting events run
     virtual void arrete() = 0;       // the program is ending
     virtual bool arret() const = 0;
+    virtual int profondeur() const = 0;
+};
+
+// Counts one level of pumping for as long as it lives.
+class NiveauPompe {
+public:
+    explicit NiveauPompe(int& profondeur) : m_p(profondeur) { ++m_p; }
+    ~NiveauPompe() { --m_p; }
+    NiveauPompe(const NiveauPompe&) = delete;
+    NiveauPompe& operator=(const NiveauPompe&) = delete;
+
+private:
+    int& m_p;
 };
 
 // The one random source of the game, seeded once.

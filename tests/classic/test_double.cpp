@@ -371,6 +371,25 @@ TEST(AutoPlay, ControlsItBlocksRefuseAndHintMessageFifty) {
     EXPECT_FALSE(b->autoPlayEnCours());
 }
 
+TEST(AutoPlay, StopThenAutoBetweenTwoPassesKeepsOneLoopRunning) {
+    // An impatient player clicks STOP and AUTO again and again: the loop that
+    // STOP was ending carries on, and no loop ever runs inside another.
+    Banc b;
+    int paires = 0;
+    b.pompe.aChaquePompe([&] {
+        if (b->occupe() || paires >= 400) return;
+        ++paires;
+        b->AutoPlayStop_Click();
+        b->AutoPlay_Click();
+        if (paires == 400) b->AutoPlayStop_Click();
+    });
+    b->AutoPlay_Click();
+    EXPECT_EQ(paires, 400);
+    EXPECT_FALSE(b->autoPlayEnCours());
+    EXPECT_LE(b.pompe.profondeurMax(), 3);
+    EXPECT_EQ(b->AutoPlay.backColor(), 0x0007A7A7u); // at rest
+}
+
 TEST(AutoPlay, TimerBlinksTheCaption) {
     Banc b;
     b->AutoPlay.setForeColor(0x000000C0);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -23,6 +24,8 @@ class PompeInstantanee : public Pompe {
 public:
     void pompe() override {
         if (m_arret) return;
+        const NiveauPompe niveau(m_profondeur);
+        m_profondeurMax = std::max(m_profondeurMax, m_profondeur);
         ++m_pompes;
         if (auto it = m_actions.find(m_pompes); it != m_actions.end()) {
             auto action = std::move(it->second);
@@ -38,6 +41,8 @@ public:
     }
     void arrete() override { m_arret = true; }
     bool arret() const override { return m_arret; }
+    int profondeur() const override { return m_profondeur; }
+    int profondeurMax() const { return m_profondeurMax; }
 
     // Runs `action` inside the n-th pump from now.
     void auPompage(int n, std::function<void()> action) { m_actions[m_pompes + n] = std::move(action); }
@@ -49,6 +54,8 @@ public:
 
 private:
     bool m_arret = false;
+    int m_profondeur = 0;
+    int m_profondeurMax = 0;
     int m_pompes = 0;
     long m_attente = 0;
     std::map<int, std::function<void()>> m_actions;

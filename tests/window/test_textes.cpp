@@ -173,12 +173,50 @@ TEST(Alertes, NoBlinkWhileAutomaticPlayRuns) {
     EXPECT_EQ(b->SSAlertes.foreColor(), 0x0000FFFFu);
 }
 
-TEST(Alertes, ABlinkInsideABlinkRunsToItsEnd) {
+TEST(Alertes, ARefusalDuringABlinkStartsNoBlinkOfItsOwn) {
     Banc b;
     b.pompe.auPompage(3, [&] { b->ClignoteAlertes(); });
     b->ClignoteAlertes();
-    EXPECT_EQ(b.pompe.attenteTotale(), 2 * 7 * (40 + 150));
+    EXPECT_EQ(b.pompe.attenteTotale(), 7 * (40 + 150));
     EXPECT_EQ(b->SSAlertes.foreColor(), 0x0000C0C0u);
+    b->ClignoteAlertes(); // once over, the next refusal blinks again
+    EXPECT_EQ(b.pompe.attenteTotale(), 2 * 7 * (40 + 150));
+}
+
+TEST(Alertes, ThousandsOfImpatientClicksNeitherNestNorLinger) {
+    // Refused commands of every kind, injected into every pump of a blink
+    // that a refused card click started: before the first deal, cards, bet
+    // buttons at 0 credit, PLAY at game over, AUTO and STOP all refuse.
+    const struct {
+        const char* nom;
+        int capital;
+    } cas[] = {{"before the first deal", 200}, {"game over", 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        b->Capital = c.capital;
+        if (c.capital == 0) b->NbCartesTirees = 10;
+        const QString texte = b->SSAlertes.caption();
+        int injectes = 0;
+        b.pompe.aChaquePompe([&] {
+            for (int k = 0; k < 500 && injectes < 5000; ++k, ++injectes) {
+                b->Deal_Click(k % 5);
+                if (c.capital == 0) {
+                    b->Plus_Click();
+                    b->Jouer_Click();
+                    b->AutoPlay_Click();
+                    b->AutoPlayStop_Click();
+                }
+            }
+        });
+        b->Deal_Click(0);
+        EXPECT_GE(injectes, 5000);
+        EXPECT_LE(b.pompe.profondeurMax(), 2);
+        EXPECT_LE(b.pompe.attenteTotale(), 2 * 7 * (40 + 150));
+        EXPECT_EQ(b->SSAlertes.caption(), texte);
+        EXPECT_EQ(b->SSAlertes.foreColor(), 0x0000C0C0u);
+        EXPECT_EQ(b->Capital, c.capital);
+    }
 }
 
 TEST(Langue, SettingsFileAtStartUp) {
