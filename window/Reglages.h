@@ -10,6 +10,10 @@ namespace korvand {
 
 inline constexpr const char* NomFichierReglages = "Ini.dat";
 
+// Only a regular file, or a link to one, is read or written: anything else
+// under that name (a FIFO, a device, a directory, a socket) counts as no
+// saved language and is never opened.
+
 // Reads byte 0. A missing file is created empty (or stays missing when the
 // folder cannot be written); a missing, empty or unreadable file gives 0.
 std::uint8_t litLangue(const QString& dossier);

@@ -7,6 +7,9 @@
 #include "window/Textes.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -280,6 +283,52 @@ TEST(Langue, AFolderThatCannotBeWrittenStillAppliesTheLanguage) {
     EXPECT_EQ(b->Langue, LangueAnglais);
     EXPECT_EQ(b->Jouer.caption(), QStringLiteral("PLAY"));
     EXPECT_EQ(litIni(faux), QByteArray("x"));
+}
+
+TEST(Langue, ASettingsFileThatIsNotARegularFileIsLeftAlone) {
+    // A FIFO would block the read for ever and a device warns when seeked:
+    // neither is opened, start-up speaks French and nothing is written.
+    const struct {
+        const char* nom;
+        std::function<bool(const QString&)> cree;
+    } cas[] = {
+        {"fifo", [](const QString& c) { return ::mkfifo(QFile::encodeName(c).constData(), 0600) == 0; }},
+        {"directory", [](const QString& c) { return QDir().mkdir(c); }},
+        {"device", [](const QString& c) { return QFile::link(QStringLiteral("/dev/full"), c); }},
+        {"link to a device", [](const QString& c) { return QFile::link(QStringLiteral("/dev/zero"), c); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b(false);
+        ASSERT_TRUE(c.cree(ini(b)));
+        std::vector<QString> avertissements;
+        static std::vector<QString>* recus = nullptr;
+        recus = &avertissements;
+        const QtMessageHandler avant = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& m) { recus->push_back(m); });
+        b->Form_Load();       // a read that blocks would hang here, until the test's time-out
+        b->SSLangue_Click(0); // a click applies the language, and writes nothing there
+        qInstallMessageHandler(avant);
+        EXPECT_EQ(b->Langue, LangueAnglais);
+        EXPECT_TRUE(avertissements.empty()) << avertissements.front().toStdString();
+        EXPECT_EQ(b->Aides[0].caption(), texteAide(0, false));
+        const QFileInfo info(ini(b));
+        EXPECT_FALSE(info.isFile());
+        EXPECT_TRUE(info.exists());
+        EXPECT_EQ(litLangue(b.dossier.path()), 0);
+    }
+}
+
+TEST(Langue, ALinkToARegularFileIsFollowed) {
+    Banc b(false);
+    QTemporaryDir ailleurs;
+    const QString vrai = QDir(ailleurs.path()).filePath(QStringLiteral("reglages"));
+    ecritIni(vrai, QByteArray("\x02", 1));
+    ASSERT_TRUE(QFile::link(vrai, ini(b)));
+    b->Form_Load();
+    EXPECT_EQ(b->Langue, LangueAnglais);
+    b->SSLangue_Click(1);
+    EXPECT_EQ(litIni(vrai), QByteArray("\x03", 1));
 }
 
 TEST(Langue, WriteFailureIsReportedToTheCallerOnly) {
