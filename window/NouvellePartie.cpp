@@ -51,9 +51,11 @@ void JeuPoker::SSRecommence_Click() {
     Pointeur10();
     if (autoPlayEnCours()) return;
 
-    // What the first draw showed is a preview of the hand, not a win yet.
-    if (NbCartesTirees == 5) Gain = 0;
-    if (NbCartesTirees == 25) GainTotal5 = 0;
+    // A new game starts at exactly 200 credits with nothing pending in either
+    // game: a win still offered, a double under way or a first-draw preview
+    // is dropped, never banked by the next deal.
+    Gain = 0;
+    GainTotal5 = 0;
 
     AutoPlay.setPointer(pointeurs::FlecheHaut);
     AutoPlayStop.setPointer(pointeurs::Interdit);

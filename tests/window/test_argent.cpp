@@ -336,16 +336,42 @@ TEST(NouvellePartie, AFirstDrawAmountIsNotAPendingWin) {
     EXPECT_EQ(b->Capital, 199); // 200 less the stake, nothing banked
 }
 
-TEST(NouvellePartie, ARealPendingWinStaysPending) {
-    Banc b;
-    b->NbCartesTirees = 10;
-    b->Gain = 6;
-    b->Gains.setCaption(QStringLiteral("6"));
-    b->Doubler.setVisible(true);
-    b->SSRecommence_Click();
-    EXPECT_EQ(b->Gain, 6);
-    b->Jouer_Click();
-    EXPECT_EQ(b->Capital, 200 + 6 - 1);
+TEST(NouvellePartie, StartsAtExactly200WithNothingPending) {
+    // A win still offered, or one being risked in a double whose pick is
+    // awaited, is dropped: the new game shows 200 and the first deal takes
+    // the stake and banks nothing.
+    const struct {
+        const char* nom;
+        bool double_;
+    } cas[] = {{"win offered", false}, {"double awaiting its pick", true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        b.donne({11, 24, 3, 30, 45}); // a pair of kings, held
+        b->Jouer_Click();
+        b.donne({0, 14, 29});
+        b->Jouer_Click();
+        ASSERT_EQ(b->Gain, 1);
+        ASSERT_TRUE(b->Doubler.visible());
+        if (c.double_) {
+            b->Double1X5_Click();
+            ASSERT_TRUE(b->DoubleEnCours);
+        }
+        b->SSRecommence_Click();
+        EXPECT_EQ(b->Capital, 200);
+        EXPECT_EQ(b->Gain, 0);
+        EXPECT_EQ(b->GainTotal5, 0);
+        EXPECT_TRUE(b->Gains.caption().isEmpty());
+        for (const auto& g : b->GainImage)
+            EXPECT_FALSE(g.visible());
+        EXPECT_FALSE(b->Doubler.visible());
+        EXPECT_FALSE(b->DoubleEnCours);
+        b->Quitte1X5_Click(); // nothing left to collect
+        EXPECT_EQ(b->Capital, 200);
+        b->Jouer_Click();
+        EXPECT_EQ(b->Capital, 199);
+        EXPECT_EQ(b->NbCartesTirees, 5);
+    }
 }
 
 TEST(NouvellePartie, BetAndNewGameDoNothingWhileADrawRuns) {
