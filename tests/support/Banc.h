@@ -79,6 +79,8 @@ public:
     void script(const std::vector<int>& valeurs) {
         m_script.insert(m_script.end(), valeurs.begin(), valeurs.end());
     }
+    // Another seeded mix after the script, for tests that want many deals.
+    void melange(std::uint64_t graine) { m_suite = HasardMelangeur(graine); }
     int tirages() const { return m_tirages; }
     bool epuise() const { return m_script.empty(); }
 
