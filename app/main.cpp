@@ -1,4 +1,6 @@
 // KORVAND: video poker on one 1024 x 768 table.
+#include "media/AffichageX11.h"
+#include "media/SurveillantSignaux.h"
 #include "window/FenetrePoker.h"
 #include "window/JeuPoker.h"
 #include "window/PompeQt.h"
@@ -14,14 +16,18 @@ int main(int argc, char* argv[]) {
 
     PompeQt pompe;
     HasardMelangeur hasard;
-    AffichageFixe affichage;
     NavigateurMuet navigateur;
     MusiqueMuette musique;
+    // Ctrl+C, a kill or the terminal closing end the game as its door does
+    // (the quit is given below, once the window exists).
+    SurveillantSignaux signaux;
+    const std::unique_ptr<ModeAffichage> affichage =
+        modeAffichagePour(navigateur, QCoreApplication::applicationDirPath(), &signaux);
 
     Services services;
     services.pompe = &pompe;
     services.hasard = &hasard;
-    services.affichage = &affichage;
+    services.affichage = affichage.get();
     services.navigateur = &navigateur;
     services.musique = &musique;
     services.dossierProgramme = QCoreApplication::applicationDirPath();
@@ -31,6 +37,7 @@ int main(int argc, char* argv[]) {
     FenetrePoker fenetre(jeu);
     jeu.services().ecran = &fenetre;
     pompe.setFenetre(&fenetre);
+    signaux.setQuitte([&] { fenetre.appelle([&] { jeu.Fin_Click(); }); });
 
     jeu.Form_Load();
     if (jeu.termine()) return 0;

@@ -1,5 +1,5 @@
 // The machine's displays: seven-segment digits, money-panel titles and
-// frame, the PLAY panel and the title animation.
+// frame, the PLAY panel, the title animation and the consent dialog's frame.
 #include "assets/Dessin.h"
 
 #include "assets/Images.h"
@@ -152,6 +152,24 @@ QImage cadreArgent() {
     return image;
 }
 
+// The consent dialog's background: a black field inside three bands of
+// 2 pixels, from the outside in white, dark grey and grey.
+QImage fondAccord() {
+    QImage image = toile({320, 138}, Qt::black);
+    QPainter p(&image);
+    constexpr int Bande = 2;
+    const QColor bandes[] = {QColor(255, 255, 255), QColor(64, 64, 64), QColor(172, 168, 153)};
+    QRect r = image.rect();
+    for (const QColor& c : bandes) {
+        for (int i = 0; i < Bande; ++i) {
+            p.setPen(c);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            r.adjust(1, 1, -1, -1);
+        }
+    }
+    return image;
+}
+
 // The PLAY panel: green letters, in a bevelled brown frame when released.
 QImage panneauJouer(const QString& mot, bool enfonce) {
     const QSize taille(132, 64);
@@ -290,6 +308,8 @@ QImage peintAfficheur(int id) {
         return titrePanneau({100, 15}, QStringLiteral("1/12"), BeigeAfficheur, 11, 13);
     case CadreArgent:
         return cadreArgent();
+    case FondAccord:
+        return fondAccord();
     case JouerRelacheFr:
         return panneauJouer(QStringLiteral("JOUER"), false);
     case JouerRelacheEn:

@@ -69,4 +69,8 @@ enum : int {
     IconeFenetre,   // a hand holding playing cards, 32 x 32
 };
 
+// Background of the display-mode consent dialog: a black field framed by
+// three bands of 2 pixels, white outside, then dark grey, then grey; 320 x 138.
+inline constexpr int FondAccord = 400;
+
 } // namespace korvand::images

@@ -27,6 +27,8 @@ QSize tailleNaturelle(int id) {
         return {100, 15};
     case CadreArgent:
         return {138, 52};
+    case FondAccord:
+        return {320, 138};
     case JouerRelacheFr:
     case JouerRelacheEn:
     case JouerEnfonceFr:
@@ -91,6 +93,7 @@ QImage peint(int id) {
     case CreditTitre:
     case UnADouzeTitre:
     case CadreArgent:
+    case FondAccord:
     case JouerRelacheFr:
     case JouerRelacheEn:
     case JouerEnfonceFr:

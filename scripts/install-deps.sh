@@ -10,6 +10,7 @@ packages=(
     libxrandr-dev fonts-liberation fonts-dejavu-core
     libgtest-dev libbenchmark-dev
     xvfb xauth
+    tigervnc-standalone-server x11-xserver-utils pkg-config
 )
 
 missing=()

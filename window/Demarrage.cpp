@@ -15,9 +15,13 @@ void JeuPoker::Form_Load() {
     FileMid.lit(QDir::currentPath());
 
     // The display mode first: a screen too low asks for a switch to
-    // 1024 x 768; a refusal ends the program there.
-    m_s.affichage->verifieResolution();
-    if (m_termine) return;
+    // 1024 x 768. A refusal ends the program here, before anything is
+    // shown, switched or started: there is nothing to close or restore.
+    if (!m_s.affichage->verifieResolution()) {
+        m_termine = true;
+        m_s.pompe->arrete();
+        return;
+    }
 
     Fenetre.setWidth(15360);
     Fenetre.setHeight(11520);
@@ -26,8 +30,8 @@ void JeuPoker::Form_Load() {
 
     // The advertising pages load in the background; nothing waits for them.
     const QString hote = QStringLiteral("http://") + m_s.hoteWeb;
-    m_s.navigateur->navigue(Pub0Web, hote + QStringLiteral("/pub0.htm"));
-    m_s.navigateur->navigue(Pub1Web, hote + QStringLiteral("/pub1.htm"));
+    m_s.navigateur->navigue(Pub0Web, QUrl(hote + QStringLiteral("/pub0.htm")));
+    m_s.navigateur->navigue(Pub1Web, QUrl(hote + QStringLiteral("/pub1.htm")));
 
     // Connection notice centred in the window, in single precision.
     NonConnectéPic.setLeft(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <random>
@@ -67,12 +68,13 @@ public:
     virtual void quitte() = 0;      // end the program
 };
 
-// The display mode: checked (with the consent dialog) at start-up, and the
-// mode found then applied again at exit.
+// The display mode: checked (with the consent dialog) at start-up, and what
+// this run switched put back at exit.
 class ModeAffichage {
 public:
     virtual ~ModeAffichage() = default;
-    virtual void verifieResolution() = 0;
+    // False when the user refused the switch: the program ends.
+    virtual bool verifieResolution() = 0;
     virtual void restitueResolution() = 0;
 };
 
@@ -80,7 +82,7 @@ public:
 class Navigateur {
 public:
     virtual ~Navigateur() = default;
-    virtual void navigue(Controle& panneau, const QString& adresse) = 0;
+    virtual void navigue(Controle& panneau, const QUrl& adresse) = 0;
 };
 
 // Background music through the MIDI sequencer.
@@ -95,12 +97,12 @@ public:
 // or music still plays.
 class AffichageFixe : public ModeAffichage {
 public:
-    void verifieResolution() override {}
+    bool verifieResolution() override { return true; }
     void restitueResolution() override {}
 };
 class NavigateurMuet : public Navigateur {
 public:
-    void navigue(Controle&, const QString&) override {}
+    void navigue(Controle&, const QUrl&) override {}
 };
 class MusiqueMuette : public Musique {
 public:

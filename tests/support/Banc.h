@@ -3,12 +3,14 @@
 //   - the pump makes every wait instant, counts what it was asked, and can
 //     run a scripted action on a given pump (a click in the middle of a draw);
 //   - the random source deals the cards a test scripts, then a seeded mix;
-//   - the screen counts what the game asked of it.
+//   - the screen counts what the game asked of it;
+//   - the display double answers as scripted and logs its calls in order.
 #pragma once
 
 #include "window/JeuPoker.h"
 
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -100,12 +102,26 @@ public:
     int quittes = 0;
 };
 
+// Calls of the platform doubles, in order, where their order matters (the quit).
+struct JournalAppels {
+    QStringList appels;
+};
+
 class CompteurAffichage : public ModeAffichage {
 public:
-    void verifieResolution() override { ++verifications; }
-    void restitueResolution() override { ++restitutions; }
+    bool verifieResolution() override {
+        ++verifications;
+        if (journal) journal->appels << QStringLiteral("verifieResolution");
+        return reponse;
+    }
+    void restitueResolution() override {
+        ++restitutions;
+        if (journal) journal->appels << QStringLiteral("restitueResolution");
+    }
     int verifications = 0;
     int restitutions = 0;
+    bool reponse = true; // what the user answers to the consent dialog
+    JournalAppels* journal = nullptr;
 };
 
 class CompteurMusique : public Musique {
@@ -119,6 +135,7 @@ public:
 struct Banc {
     // `dossierProgramme`: the program's folder when not the bench's own.
     explicit Banc(bool demarre = true, const QString& dossierProgramme = {}) {
+        affichage.journal = &journal;
         services.pompe = &pompe;
         services.hasard = &hasard;
         services.ecran = &ecran;
@@ -138,6 +155,7 @@ struct Banc {
     void donne(std::initializer_list<int> cartes) { hasard.script(cartes); }
 
     QTemporaryDir dossier;
+    JournalAppels journal;
     PompeInstantanee pompe;
     HasardScripte hasard;
     EcranTest ecran;

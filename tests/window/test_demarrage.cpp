@@ -126,6 +126,24 @@ TEST(Demarrage, QuitWithoutAnyDisplayChangeStillRestoresTheModeOnce) {
     EXPECT_EQ(b.affichage.restitutions, 1);
 }
 
+TEST(Demarrage, RefusedDisplaySwitchEndsStartUpBeforeAnythingIsShownOrStarted) {
+    Banc b(false);
+    b.affichage.reponse = false;
+    b->Form_Load();
+    EXPECT_TRUE(b->termine());
+    EXPECT_TRUE(b.pompe.arret());
+    EXPECT_EQ(b.ecran.montrees, 0);
+    EXPECT_EQ(b.musique.departs, 0);
+    // Nothing was opened or switched, so nothing is closed or restored.
+    EXPECT_EQ(b.musique.fermetures, 0);
+    EXPECT_EQ(b.affichage.restitutions, 0);
+    EXPECT_EQ(b.ecran.quittes, 0);
+    EXPECT_FALSE(QFile::exists(QDir(b.dossier.path()).filePath(QStringLiteral("Ini.dat"))));
+    // A close request that still comes in changes nothing.
+    b->Form_QueryUnload();
+    EXPECT_EQ(b.journal.appels, QStringList{QStringLiteral("verifieResolution")});
+}
+
 TEST(Demarrage, QuitHoverShowsItsMessage) {
     Banc b;
     b->Fin_MouseMove();

@@ -164,11 +164,3 @@ TEST(Fenetre, HoverShowsTheHintInTheMessageBar) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    installeSubstitutionsPolices();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,0 +1,64 @@
+// An X server of the test's own, started with -displayfd so that it picks a
+// free display number, and with no network listener and no VNC port: Xvnc
+// makes real RandR switches, Xvfb has one mode at refresh 0. The server is
+// stopped with the object, and by the kernel if the test process dies.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QSize>
+#include <QStringList>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace korvand::test {
+
+class ServeurX {
+public:
+    enum class Genre { Xvnc, Xvfb };
+
+    ServeurX(Genre genre, QSize taille) {
+        const QString geometrie = QStringLiteral("%1x%2").arg(taille.width()).arg(taille.height());
+        QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")};
+        if (genre == Genre::Xvnc)
+            arguments << QStringLiteral("-rfbport") << QStringLiteral("-1")
+                      << QStringLiteral("-SecurityTypes") << QStringLiteral("None")
+                      << QStringLiteral("-geometry") << geometrie << QStringLiteral("-depth")
+                      << QStringLiteral("24");
+        else
+            arguments << QStringLiteral("-screen") << QStringLiteral("0")
+                      << geometrie + QStringLiteral("x24");
+        m_processus.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        m_processus.setProcessChannelMode(QProcess::SeparateChannels);
+        m_processus.setStandardErrorFile(QProcess::nullDevice());
+        m_processus.start(genre == Genre::Xvnc ? QStringLiteral("Xvnc") : QStringLiteral("Xvfb"), arguments);
+        // The server writes its display number once it accepts clients.
+        QByteArray sortie;
+        while (!sortie.contains('\n') && m_processus.waitForReadyRead(DemarrageMs))
+            sortie += m_processus.readAllStandardOutput();
+        const QByteArray numero = sortie.trimmed();
+        if (!numero.isEmpty()) m_nom = ':' + numero;
+    }
+
+    ~ServeurX() {
+        m_processus.terminate();
+        if (!m_processus.waitForFinished(ArretMs)) m_processus.kill();
+        m_processus.waitForFinished(ArretMs);
+    }
+
+    ServeurX(const ServeurX&) = delete;
+    ServeurX& operator=(const ServeurX&) = delete;
+
+    // ":N", empty when the server did not start.
+    const QByteArray& nom() const { return m_nom; }
+
+private:
+    static constexpr int DemarrageMs = 10000;
+    static constexpr int ArretMs = 5000;
+    QProcess m_processus;
+    QByteArray m_nom;
+};
+
+} // namespace korvand::test

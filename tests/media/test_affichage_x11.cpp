@@ -1,0 +1,413 @@
+// The display mode on real X servers. Every test case runs in a process of
+// its own (CTest), which starts the servers it needs: one for Qt (Xvnc,
+// 800 x 600), and for most cases one more at the start geometry under test,
+// to which the backend is pointed. Xvnc switches modes for real; Xvfb has a
+// single mode at refresh 0, the real "cannot switch" case.
+#include "media/AffichageX11.h"
+#include "media/AfficheForm.h"
+#include "media/RandR.h"
+#include "media/SurveillantSignaux.h"
+#include "tests/media/OutilsX.h"
+#include "tests/media/ServeurX.h"
+#include "tests/support/Banc.h"
+#include "window/FenetrePoker.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ctime>
+#include <memory>
+
+using namespace korvand;
+using korvand::test::Banc;
+using korvand::test::ServeurX;
+
+namespace {
+
+constexpr int AttenteMaxMs = 10000; // a test that waits longer has failed
+
+// The output as a fresh connection reads it now.
+EtatSortie ecranDe(const QByteArray& nom) {
+    RandR r(nom);
+    QString erreur;
+    const auto etat = r.lit(erreur);
+    EXPECT_TRUE(etat.has_value()) << erreur.toStdString();
+    return etat.value_or(EtatSortie{});
+}
+
+QSize tailleMode(const EtatSortie& e) {
+    return {static_cast<int>(e.mode.largeur), static_cast<int>(e.mode.hauteur)};
+}
+QSize tailleEcran(const EtatSortie& e) {
+    return {static_cast<int>(e.largeurEcran), static_cast<int>(e.hauteurEcran)};
+}
+
+// The test switches the mode itself, as a user would in the display settings.
+void changeModeSoiMeme(const QByteArray& nom, QSize taille) {
+    RandR r(nom);
+    QString erreur;
+    const auto etat = r.lit(erreur);
+    ASSERT_TRUE(etat.has_value()) << erreur.toStdString();
+    const auto mode = modeLePlusProche(etat->modes, taille.width(), taille.height(), 0);
+    ASSERT_TRUE(mode.has_value());
+    ASSERT_TRUE(r.appliqueMode(*etat, *mode, erreur)) << erreur.toStdString();
+}
+
+// Runs `reponse` once the consent dialog is on screen, inside the wait. If
+// it never shows, the dialog is refused after a while so the test ends.
+class QuandDialogue {
+public:
+    QuandDialogue(AffichageX11& affichage, std::function<void(AfficheForm&)> reponse)
+        : m_affichage(affichage), m_reponse(std::move(reponse)) {
+        m_sonde.setInterval(10);
+        QObject::connect(&m_sonde, &QTimer::timeout, [this] {
+            AfficheForm* d = m_affichage.dialogue();
+            if (d && d->isVisible()) {
+                m_sonde.stop();
+                m_vu = true;
+                m_reponse(*d);
+            } else if (m_horloge.elapsed() > AttenteMaxMs) {
+                m_sonde.stop();
+                if (d) d->reject();
+            }
+        });
+        m_horloge.start();
+        m_sonde.start();
+    }
+    bool vu() const { return m_vu; }
+
+private:
+    AffichageX11& m_affichage;
+    std::function<void(AfficheForm&)> m_reponse;
+    QTimer m_sonde;
+    QElapsedTimer m_horloge;
+    bool m_vu = false;
+};
+
+// Lets the event loop run until `condition` holds, or for at most a while.
+bool attendsQue(const std::function<bool()>& condition) {
+    QElapsedTimer h;
+    h.start();
+    while (!condition() && h.elapsed() < AttenteMaxMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return condition();
+}
+
+// A backend pointed at a server of its own.
+struct Banc11 {
+    Banc11(ServeurX::Genre genre, QSize taille, SurveillantSignaux* signaux = nullptr)
+        : serveur(genre, taille),
+          affichage(serveur.nom(), navigateur, QStringLiteral("/opt/korvand"), signaux) {}
+    ServeurX serveur;
+    NavigateurMuet navigateur;
+    AffichageX11 affichage;
+};
+
+// ---- the start geometries -------------------------------------------------
+
+struct Geometrie {
+    QSize depart;
+    bool demande;       // the dialog appears
+    QSize changeeApres; // a tall screen: the mode the test sets during the game
+};
+
+class Geometries : public ::testing::TestWithParam<Geometrie> {};
+
+TEST_P(Geometries, ConsentSwitchesAndQuitPutsBackOnlyWhatWasSwitched) {
+    const Geometrie g = GetParam();
+    Banc11 b(ServeurX::Genre::Xvnc, g.depart);
+    ASSERT_FALSE(b.serveur.nom().isEmpty()) << "Xvnc did not start";
+    QuandDialogue accord(b.affichage, [](AfficheForm& f) { QTest::mouseClick(f.OkOuiCmd, Qt::LeftButton); });
+
+    EXPECT_TRUE(b.affichage.verifieResolution());
+    EXPECT_EQ(accord.vu(), g.demande);
+    if (g.demande) {
+        const EtatSortie pendant = ecranDe(b.serveur.nom());
+        EXPECT_EQ(tailleMode(pendant), QSize(1024, 768));
+        EXPECT_GE(pendant.largeurEcran, 1024);
+        EXPECT_GE(pendant.hauteurEcran, 768);
+        EXPECT_EQ(pendant.mode.frequence / 1000, 60);
+        EXPECT_FALSE(b.affichage.dialogue()->isVisible());
+
+        b.affichage.restitueResolution();
+        const EtatSortie apres = ecranDe(b.serveur.nom());
+        EXPECT_EQ(tailleMode(apres), g.depart);
+        EXPECT_EQ(tailleEcran(apres), g.depart);
+        EXPECT_EQ(apres.mode.id, b.affichage.origine()->mode.id);
+    } else {
+        EXPECT_EQ(b.affichage.dialogue(), nullptr); // never created
+        EXPECT_EQ(tailleMode(ecranDe(b.serveur.nom())), g.depart);
+        changeModeSoiMeme(b.serveur.nom(), g.changeeApres);
+        b.affichage.restitueResolution();
+        EXPECT_EQ(tailleMode(ecranDe(b.serveur.nom())), g.changeeApres);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Xvnc, Geometries,
+                         ::testing::Values(Geometrie{{800, 600}, true, {}}, Geometrie{{1366, 700}, true, {}},
+                                           Geometrie{{1024, 768}, false, {1280, 1024}},
+                                           Geometrie{{1280, 1024}, false, {1024, 768}}),
+                         [](const ::testing::TestParamInfo<Geometrie>& i) {
+                             return std::to_string(i.param.depart.width()) + "x" +
+                                    std::to_string(i.param.depart.height());
+                         });
+
+// ---- refusal ----------------------------------------------------------------
+
+struct Refus {
+    const char* nom;
+    std::function<void(AfficheForm&)> geste;
+};
+
+class Refusals : public ::testing::TestWithParam<Refus> {};
+
+TEST_P(Refusals, EndTheCheckWithTheModeUntouchedAndNothingToRestore) {
+    Banc11 b(ServeurX::Genre::Xvnc, {800, 600});
+    QuandDialogue refus(b.affichage, GetParam().geste);
+    EXPECT_FALSE(b.affichage.verifieResolution());
+    EXPECT_TRUE(refus.vu());
+    EXPECT_FALSE(b.affichage.dialogue()->isVisible());
+    EXPECT_EQ(tailleMode(ecranDe(b.serveur.nom())), QSize(800, 600));
+    EXPECT_FALSE(b.affichage.actuel().has_value());
+    // Whatever the mode is at quit, nothing is put back.
+    changeModeSoiMeme(b.serveur.nom(), {1280, 1024});
+    b.affichage.restitueResolution();
+    EXPECT_EQ(tailleMode(ecranDe(b.serveur.nom())), QSize(1280, 1024));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Xvnc, Refusals,
+    ::testing::Values(Refus{"button", [](AfficheForm& f) { QTest::mouseClick(f.OkNonCmd, Qt::LeftButton); }},
+                      Refus{"escape",
+                            [](AfficheForm& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Escape); }},
+                      Refus{"closebox", [](AfficheForm& f) { test::fermeCommeLeGestionnaire(f.winId()); }}),
+    [](const ::testing::TestParamInfo<Refus>& i) { return std::string(i.param.nom); });
+
+// ---- what cannot be switched ------------------------------------------------
+
+TEST(AffichageX11, XvfbHasNo1024By768ModeSoNothingIsAskedOrSwitched) {
+    Banc11 b(ServeurX::Genre::Xvfb, {800, 600});
+    ASSERT_FALSE(b.serveur.nom().isEmpty()) << "Xvfb did not start";
+    const EtatSortie avant = ecranDe(b.serveur.nom());
+    EXPECT_EQ(avant.mode.frequence, 0);
+    EXPECT_TRUE(b.affichage.verifieResolution());
+    EXPECT_EQ(b.affichage.dialogue(), nullptr);
+    // A switch asked for anyway is refused by the mode list, and a mode
+    // the server does not have by the server: the process lives on.
+    EXPECT_FALSE(b.affichage.ChangeRes(1024, 768, 0, 0));
+    RandR r(b.serveur.nom());
+    QString erreur;
+    EXPECT_FALSE(r.appliqueMode(avant, ModeVideo{0x7fff0001, 1024, 768, 0}, erreur));
+    EXPECT_FALSE(erreur.isEmpty());
+    b.affichage.restitueResolution();
+    EXPECT_EQ(tailleMode(ecranDe(b.serveur.nom())), QSize(800, 600));
+    EXPECT_EQ(tailleEcran(ecranDe(b.serveur.nom())), QSize(800, 600));
+}
+
+TEST(AffichageX11, AModeTheServerRefusesLeavesTheScreenAsItWas) {
+    ServeurX serveur(ServeurX::Genre::Xvnc, {800, 600});
+    RandR r(serveur.nom());
+    QString erreur;
+    const auto avant = r.lit(erreur);
+    ASSERT_TRUE(avant.has_value());
+    // A mode id the server never made: the screen grown for it shrinks back.
+    EXPECT_FALSE(r.appliqueMode(*avant, ModeVideo{0x7fff0001, 1024, 768, 60000}, erreur));
+    EXPECT_TRUE(erreur.contains(QStringLiteral("X error"))) << erreur.toStdString();
+    const EtatSortie apres = ecranDe(serveur.nom());
+    EXPECT_EQ(tailleMode(apres), QSize(800, 600));
+    EXPECT_EQ(tailleEcran(apres), QSize(800, 600));
+}
+
+TEST(AffichageX11, NoServerMeansTheModeCannotBeKnown) {
+    NavigateurMuet navigateur;
+    AffichageX11 affichage(QByteArray(":no-such-display"), navigateur, QStringLiteral("/opt/korvand"));
+    EXPECT_TRUE(affichage.verifieResolution());
+    EXPECT_EQ(affichage.dialogue(), nullptr);
+    EXPECT_FALSE(affichage.origine().has_value());
+    affichage.restitueResolution();
+}
+
+// ---- the switch with values not given -----------------------------------------
+
+TEST(AffichageX11, ChangeResKeepsWhatIsNotGiven) {
+    struct Cas {
+        const char* nom;
+        std::int64_t largeur, hauteur, couleurs, frequence;
+        bool reussit;
+        QSize mode;
+        bool bascule; // this run switched the display
+    };
+    const Cas table[] = {
+        {"four zeros do nothing", 0, 0, 0, 0, true, {800, 600}, false},
+        {"refresh only: the same mode", 0, 0, 0, 60000, true, {800, 600}, false},
+        {"width and height only keep depth and refresh", 1024, 768, 0, 0, true, {1024, 768}, true},
+        {"all four", 1024, 768, 24, 60000, true, {1024, 768}, true},
+        {"a rate the output lacks takes the nearest", 1280, 1024, 0, 85000, true, {1280, 1024}, true},
+        {"another depth cannot be set", 1024, 768, 16, 0, false, {800, 600}, false},
+        {"a size the output lacks", 1000, 700, 0, 0, false, {800, 600}, false},
+        {"height only keeps the width: no such mode", 0, 768, 0, 0, false, {800, 600}, false},
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        Banc11 b(ServeurX::Genre::Xvnc, {800, 600});
+        EXPECT_EQ(b.affichage.ChangeRes(c.largeur, c.hauteur, c.couleurs, c.frequence), c.reussit);
+        const EtatSortie e = ecranDe(b.serveur.nom());
+        EXPECT_EQ(tailleMode(e), c.mode);
+        EXPECT_EQ(e.couleurs, 24);
+        EXPECT_EQ(b.affichage.actuel().has_value(), c.bascule);
+        b.affichage.restitueResolution();
+        EXPECT_EQ(tailleMode(ecranDe(b.serveur.nom())), QSize(800, 600));
+    }
+}
+
+// ---- termination signals ----------------------------------------------------
+
+class Signaux : public ::testing::TestWithParam<int> {};
+
+// The game on the bench, with the X11 backend and the signal watch wired as
+// the program wires them.
+struct JeuSurX11 {
+    JeuSurX11() : banc(false), x11(ServeurX::Genre::Xvnc, {800, 600}, &signaux) {
+        banc->services().affichage = &x11.affichage;
+        signaux.setQuitte([this] { banc->Fin_Click(); });
+    }
+    SurveillantSignaux signaux;
+    Banc banc;
+    Banc11 x11;
+};
+
+bool defautRemis(int signal) {
+    struct sigaction a {};
+    sigaction(signal, nullptr, &a);
+    return a.sa_handler == SIG_DFL;
+}
+
+TEST_P(Signaux, AfterConsentTheEventLoopQuitsOnceAndTheModeComesBack) {
+    const int sig = GetParam();
+    JeuSurX11 j;
+    QuandDialogue accord(j.x11.affichage,
+                         [](AfficheForm& f) { QTest::mouseClick(f.OkOuiCmd, Qt::LeftButton); });
+    j.banc->Form_Load();
+    ASSERT_FALSE(j.banc->termine());
+    EXPECT_EQ(tailleMode(ecranDe(j.x11.serveur.nom())), QSize(1024, 768));
+    EXPECT_EQ(j.banc.ecran.montrees, 1);
+    EXPECT_FALSE(defautRemis(sig));
+
+    std::raise(sig);
+    EXPECT_TRUE(attendsQue([&] { return j.banc->termine(); }));
+    EXPECT_EQ(j.signaux.signalRecu(), sig);
+    EXPECT_EQ(j.banc.musique.fermetures, 1);
+    EXPECT_EQ(j.banc.ecran.quittes, 1);
+    EXPECT_EQ(tailleMode(ecranDe(j.x11.serveur.nom())), QSize(800, 600));
+    EXPECT_EQ(tailleEcran(ecranDe(j.x11.serveur.nom())), QSize(800, 600));
+    // A second signal would end the program at once.
+    for (int s : {SIGINT, SIGTERM, SIGHUP})
+        EXPECT_TRUE(defautRemis(s)) << s;
+}
+
+TEST_P(Signaux, DuringTheWaitASignalIsARefusal) {
+    const int sig = GetParam();
+    JeuSurX11 j;
+    QuandDialogue interruption(j.x11.affichage, [sig](AfficheForm&) { std::raise(sig); });
+    j.banc->Form_Load();
+    EXPECT_TRUE(interruption.vu());
+    EXPECT_TRUE(j.banc->termine());
+    EXPECT_EQ(j.signaux.signalRecu(), sig);
+    EXPECT_FALSE(j.x11.affichage.dialogue()->isVisible());
+    EXPECT_EQ(j.banc.ecran.montrees, 0);
+    EXPECT_EQ(j.banc.musique.departs, 0);
+    EXPECT_EQ(j.banc.musique.fermetures, 0);
+    EXPECT_EQ(tailleMode(ecranDe(j.x11.serveur.nom())), QSize(800, 600));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quit, Signaux, ::testing::Values(SIGINT, SIGTERM, SIGHUP), [](const ::testing::TestParamInfo<int>& i) {
+        return std::string(i.param == SIGINT ? "SIGINT" : i.param == SIGTERM ? "SIGTERM" : "SIGHUP");
+    });
+
+// ---- the wait sleeps --------------------------------------------------------
+
+double tempsProcesseur() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+TEST(AffichageX11, TheWaitSleepsWhileTheMainWindowsTimersRun) {
+    Banc banc(false);
+    FenetrePoker fenetre(*banc); // its timers run from its creation, as in the program
+    int tops = 0;
+    const auto titre = banc->TitreTimer.onTimer;
+    banc->TitreTimer.onTimer = [&] {
+        ++tops;
+        titre();
+    };
+    Banc11 b(ServeurX::Genre::Xvnc, {800, 600});
+    constexpr int AttenteMs = 1000;
+    QuandDialogue refus(b.affichage, [](AfficheForm& f) {
+        QTimer::singleShot(AttenteMs, f.OkNonCmd, [&f] { f.OkNonCmd->click(); });
+    });
+    QElapsedTimer horloge;
+    horloge.start();
+    const double avant = tempsProcesseur();
+    EXPECT_FALSE(b.affichage.verifieResolution());
+    const double processeur = tempsProcesseur() - avant;
+    EXPECT_GE(horloge.elapsed(), AttenteMs);
+    EXPECT_LT(processeur, 0.25);
+    EXPECT_GE(tops, 1);
+    std::printf("wait of %lld ms: %.3f s of processor time, %d title ticks\n",
+                static_cast<long long>(horloge.elapsed()), processeur, tops);
+}
+
+// ---- the program's own choice of backend, on Qt's display ---------------------------
+
+TEST(AffichageX11, OnQtsOwnDisplayTheDialogIsCentredCaptionlessAndTheScreenFollows) {
+    NavigateurMuet navigateur;
+    const std::unique_ptr<ModeAffichage> mode =
+        modeAffichagePour(navigateur, QStringLiteral("/opt/korvand"), nullptr);
+    auto* x11 = dynamic_cast<AffichageX11*>(mode.get());
+    ASSERT_NE(x11, nullptr);
+    QRect place;
+    std::optional<QByteArray> titre;
+    QuandDialogue accord(*x11, [&](AfficheForm& f) {
+        place = f.geometry();
+        titre = test::titreFenetre(f.winId());
+        QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+    });
+    EXPECT_TRUE(mode->verifieResolution());
+    EXPECT_TRUE(accord.vu());
+    EXPECT_EQ(place, QRect(240, 230, 320, 139));
+    ASSERT_TRUE(titre.has_value());
+    EXPECT_TRUE(titre->isEmpty()) << titre->toStdString();
+    EXPECT_TRUE(
+        attendsQue([] { return QGuiApplication::primaryScreen()->geometry().size() == QSize(1024, 768); }));
+    mode->restitueResolution();
+    EXPECT_TRUE(
+        attendsQue([] { return QGuiApplication::primaryScreen()->geometry().size() == QSize(800, 600); }));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    // Qt runs on a server of this process, whatever the environment says.
+    ServeurX ecranQt(ServeurX::Genre::Xvnc, {800, 600});
+    if (ecranQt.nom().isEmpty()) {
+        std::fprintf(stderr, "Xvnc did not start\n");
+        return 1;
+    }
+    qputenv("DISPLAY", ecranQt.nom());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    installeSubstitutionsPolices();
+    return RUN_ALL_TESTS();
+}
