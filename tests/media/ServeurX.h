@@ -18,7 +18,8 @@ class ServeurX {
 public:
     enum class Genre { Xvnc, Xvfb };
 
-    ServeurX(Genre genre, QSize taille) {
+    // `autres`: more options for the server, such as "-extension RANDR".
+    ServeurX(Genre genre, QSize taille, const QStringList& autres = {}) {
         const QString geometrie = QStringLiteral("%1x%2").arg(taille.width()).arg(taille.height());
         QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                               QStringLiteral("tcp")};
@@ -30,6 +31,7 @@ public:
         else
             arguments << QStringLiteral("-screen") << QStringLiteral("0")
                       << geometrie + QStringLiteral("x24");
+        arguments << autres;
         m_processus.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_processus.setProcessChannelMode(QProcess::SeparateChannels);
         m_processus.setStandardErrorFile(QProcess::nullDevice());

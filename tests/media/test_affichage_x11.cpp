@@ -7,6 +7,7 @@
 #include "media/AfficheForm.h"
 #include "media/RandR.h"
 #include "media/SurveillantSignaux.h"
+#include "tests/media/NavigateurEnregistreur.h"
 #include "tests/media/OutilsX.h"
 #include "tests/media/ServeurX.h"
 #include "tests/support/Banc.h"
@@ -106,7 +107,7 @@ struct Banc11 {
         : serveur(genre, taille),
           affichage(serveur.nom(), navigateur, QStringLiteral("/opt/korvand"), signaux) {}
     ServeurX serveur;
-    NavigateurMuet navigateur;
+    test::NavigateurEnregistreur navigateur;
     AffichageX11 affichage;
 };
 
@@ -135,6 +136,10 @@ TEST_P(Geometries, ConsentSwitchesAndQuitPutsBackOnlyWhatWasSwitched) {
         EXPECT_GE(pendant.hauteurEcran, 768);
         EXPECT_EQ(pendant.mode.frequence / 1000, 60);
         EXPECT_FALSE(b.affichage.dialogue()->isVisible());
+        ASSERT_EQ(b.navigateur.visites.size(), 1u); // the dialog's logo, at its creation
+        EXPECT_EQ(b.navigateur.visites[0].first, &b.affichage.dialogue()->LogoWeb);
+        EXPECT_EQ(b.navigateur.visites[0].second,
+                  QUrl::fromLocalFile(QStringLiteral("/opt/korvand/logovex200.htm")));
 
         b.affichage.restitueResolution();
         const EtatSortie apres = ecranDe(b.serveur.nom());
@@ -143,6 +148,7 @@ TEST_P(Geometries, ConsentSwitchesAndQuitPutsBackOnlyWhatWasSwitched) {
         EXPECT_EQ(apres.mode.id, b.affichage.origine()->mode.id);
     } else {
         EXPECT_EQ(b.affichage.dialogue(), nullptr); // never created
+        EXPECT_TRUE(b.navigateur.visites.empty());
         EXPECT_EQ(tailleMode(ecranDe(b.serveur.nom())), g.depart);
         changeModeSoiMeme(b.serveur.nom(), g.changeeApres);
         b.affichage.restitueResolution();
@@ -225,13 +231,23 @@ TEST(AffichageX11, AModeTheServerRefusesLeavesTheScreenAsItWas) {
     EXPECT_EQ(tailleEcran(apres), QSize(800, 600));
 }
 
-TEST(AffichageX11, NoServerMeansTheModeCannotBeKnown) {
-    NavigateurMuet navigateur;
-    AffichageX11 affichage(QByteArray(":no-such-display"), navigateur, QStringLiteral("/opt/korvand"));
-    EXPECT_TRUE(affichage.verifieResolution());
-    EXPECT_EQ(affichage.dialogue(), nullptr);
-    EXPECT_FALSE(affichage.origine().has_value());
-    affichage.restitueResolution();
+TEST(AffichageX11, WhenTheModeCannotBeKnownNothingIsAskedOrSwitched) {
+    // A server without RandR, then no server at all.
+    ServeurX sansRandR(ServeurX::Genre::Xvfb, {800, 600},
+                       {QStringLiteral("-extension"), QStringLiteral("RANDR")});
+    ASSERT_FALSE(sansRandR.nom().isEmpty()) << "Xvfb did not start";
+    for (const QByteArray& nom : {sansRandR.nom(), QByteArray(":no-such-display")}) {
+        SCOPED_TRACE(nom.constData());
+        test::NavigateurEnregistreur navigateur;
+        AffichageX11 affichage(nom, navigateur, QStringLiteral("/opt/korvand"));
+        EXPECT_TRUE(affichage.verifieResolution());
+        EXPECT_EQ(affichage.dialogue(), nullptr);
+        EXPECT_TRUE(navigateur.visites.empty());
+        EXPECT_FALSE(affichage.origine().has_value());
+        EXPECT_FALSE(affichage.ChangeRes(1024, 768, 0, 0));
+        EXPECT_FALSE(affichage.actuel().has_value());
+        affichage.restitueResolution();
+    }
 }
 
 // ---- the switch with values not given -----------------------------------------

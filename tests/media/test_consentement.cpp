@@ -4,6 +4,7 @@
 #include "assets/Images.h"
 #include "assets/Peintre.h"
 #include "media/AfficheForm.h"
+#include "tests/media/NavigateurEnregistreur.h"
 #include "window/FenetrePoker.h"
 #include "window/Services.h"
 
@@ -17,15 +18,9 @@
 #include <gtest/gtest.h>
 
 using namespace korvand;
+using korvand::test::NavigateurEnregistreur;
 
 namespace {
-
-// Records every page a pane is sent to, in order.
-class NavigateurEnregistreur : public Navigateur {
-public:
-    void navigue(Controle& panneau, const QUrl& adresse) override { visites.push_back({&panneau, adresse}); }
-    std::vector<std::pair<Controle*, QUrl>> visites;
-};
 
 struct Dialogue {
     explicit Dialogue(const QString& dossier = QStringLiteral("/opt/korvand")) : form(navigateur, dossier) {
