@@ -16,6 +16,12 @@ namespace korvand {
 
 namespace {
 
+// Says on standard error, in one line, what the display-mode check could not
+// know or do.
+void signaleAffichage(const QString& texte) {
+    std::fprintf(stderr, "KORVAND: %s\n", texte.toLocal8Bit().constData());
+}
+
 // Qt's own Xlib connection, when Qt runs on X11.
 Display* affichageQt() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -60,10 +66,6 @@ private:
 };
 
 } // namespace
-
-void signaleAffichage(const QString& texte) {
-    std::fprintf(stderr, "KORVAND: %s\n", texte.toLocal8Bit().constData());
-}
 
 AffichageX11::AffichageX11(const QByteArray& nomAffichage, Navigateur& navigateur, QString dossierProgramme,
                            SurveillantSignaux* signaux)

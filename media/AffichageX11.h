@@ -69,8 +69,4 @@ private:
 std::unique_ptr<ModeAffichage> modeAffichagePour(Navigateur& navigateur, const QString& dossierProgramme,
                                                  SurveillantSignaux* signaux);
 
-// Says on standard error, in one line, what the display-mode check could not
-// do.
-void signaleAffichage(const QString& texte);
-
 } // namespace korvand

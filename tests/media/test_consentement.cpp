@@ -3,6 +3,7 @@
 // them, the keys and clicks a player gives it, and its logo pane.
 #include "assets/Images.h"
 #include "assets/Peintre.h"
+#include "media/AffichageX11.h"
 #include "media/AfficheForm.h"
 #include "tests/media/NavigateurEnregistreur.h"
 #include "window/FenetrePoker.h"
@@ -158,6 +159,17 @@ TEST(Consentement, LogoPaneIsSentOnceToTheLocalPageOfTheProgramFolder) {
     d.form.hide();
     d.form.montre();
     EXPECT_EQ(d.navigateur.visites.size(), 1u);
+}
+
+TEST(Consentement, OffX11TheModeIsNotCheckedAndNothingIsAsked) {
+    NavigateurEnregistreur navigateur;
+    const auto mode = modeAffichagePour(navigateur, QStringLiteral("/opt/korvand"), nullptr);
+    EXPECT_EQ(dynamic_cast<AffichageX11*>(mode.get()), nullptr);
+    EXPECT_TRUE(mode->verifieResolution());
+    mode->restitueResolution();
+    EXPECT_TRUE(navigateur.visites.empty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
 } // namespace
