@@ -2,6 +2,7 @@
 // worked tables and their known counts, then on seeded random tables and
 // holds biased toward the hard cases.
 #include "tests/odds/Enumeration.h"
+#include "tests/support/Echantillons.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,7 @@ struct Lot {
 // Compares every table of a lot; stops at the first table that differs.
 void verifieLot(const Lot& lot) {
     Aleas a(0x4B4F52ull * 97 + static_cast<std::uint64_t>(lot.nbJokers * 10 + lot.nbGardeesMin));
-    for (int i = 0; i < lot.nbTables; ++i) {
+    for (int i = 0; i < echantillon(lot.nbTables); ++i) {
         const auto table = tireTable(a, lot.nbJokers);
         const int n = lot.nbGardeesMin + a.sous(lot.nbGardeesMax - lot.nbGardeesMin + 1);
         compareAEnumeration(table, tireGarde(a, n), lot.nbJokers);

@@ -19,6 +19,7 @@
 #include "assets/Images.h"
 #include "classic/TablesGains.h"
 #include "tests/support/Banc.h"
+#include "tests/support/Echantillons.h"
 #include "tests/support/MeilleureMain.h"
 #include "window/Argent.h"
 
@@ -30,6 +31,7 @@
 
 using namespace korvand;
 using korvand::test::Banc;
+using korvand::test::echantillon;
 using korvand::test::meilleureMain;
 
 namespace {
@@ -284,9 +286,10 @@ TEST(Tempete, TheLedgerHoldsUnderAStormOfCommands) {
     for (std::uint64_t graine : {1u, 2u, 3u}) {
         SCOPED_TRACE(graine);
         Tempete t(graine);
-        t.joue(5000);
-        EXPECT_GE(t.donnes(), 5000);
-        EXPECT_GT(t.doubles(), 20);
+        const int donnes = echantillon(5000);
+        t.joue(donnes);
+        EXPECT_GE(t.donnes(), donnes);
+        EXPECT_GT(t.doubles(), donnes / 250);
         EXPECT_LE(t.b.pompe.profondeurMax(), ProfondeurMaximum);
         RecordProperty("pumps", t.pompesObservees());
     }
