@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,62 @@ QCursor curseur(const Controle& c) {
 QString texteAffiche(const QString& caption) {
     // A carriage return is the line break of the game's texts.
     return QString(caption).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// The closest a wrapped text's lines may stand, as a share of the font's
+// own line spacing, before the font itself gets smaller.
+constexpr double SerrageMaximum = 0.85;
+constexpr int PlusPetitePolice = 8; // px
+
+// Draws a caption wrapped within r. A caption whose lines would not fit at
+// the font's own line spacing, and so would be cut at the edges, has its
+// lines laid out closer, down to SerrageMaximum of that spacing, then in a
+// smaller font; so has a word wider than r. Every line shows whole, its ink
+// inside r.
+void dessineTexte(QPainter& p, const QRect& r, int drapeaux, const QString& texte) {
+    const QRect naturel = p.fontMetrics().boundingRect(r, drapeaux, texte);
+    if (naturel.height() <= r.height() && naturel.width() <= r.width()) {
+        p.drawText(r, drapeaux, texte);
+        return;
+    }
+    QString lignes = texte;
+    lignes.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QRect cadre = r.adjusted(0, 1, 0, -1); // a pixel of room above and below the ink
+    QFont police = p.font();
+    for (;;) {
+        QTextLayout mise(lignes, police, p.device());
+        QTextOption option(Qt::Alignment(drapeaux & Qt::AlignHorizontal_Mask));
+        option.setWrapMode(QTextOption::WordWrap);
+        mise.setTextOption(option);
+        mise.beginLayout();
+        int n = 0;
+        bool tropLarge = false; // a word longer than the line
+        for (QTextLine l = mise.createLine(); l.isValid(); l = mise.createLine(), ++n) {
+            l.setLineWidth(r.width());
+            tropLarge = tropLarge || l.naturalTextWidth() > r.width();
+        }
+        mise.endLayout();
+        // From the first line's highest ink to the last line's lowest.
+        const QFontMetricsF fm(police, p.device());
+        const QRectF encre = fm.tightBoundingRect(texte);
+        const double haut = std::min(encre.top(), -fm.capHeight());
+        const double bas = std::max(encre.bottom(), 0.0);
+        const double place = cadre.height() - bas + haut;
+        const double pas = n > 1 ? std::min(fm.lineSpacing(), place / (n - 1)) : fm.lineSpacing();
+        const bool tient = !tropLarge && pas >= SerrageMaximum * fm.lineSpacing();
+        if (tient || police.pixelSize() <= PlusPetitePolice) {
+            const double hauteur = pas * (n - 1) + bas - haut;
+            double ligne0 = cadre.top() - haut; // the first baseline
+            if (drapeaux & Qt::AlignVCenter) ligne0 += (cadre.height() - hauteur) / 2;
+            for (int i = 0; i < n; ++i) {
+                QTextLine l = mise.lineAt(i);
+                l.setPosition(QPointF(0, ligne0 + i * pas - l.ascent()));
+            }
+            mise.draw(&p, QPointF(r.left(), 0));
+            return;
+        }
+        police.setPixelSize(police.pixelSize() - 1);
+    }
 }
 
 } // namespace
@@ -156,10 +213,10 @@ void VueControle::peintTexte(QPainter& p, const QRect& r) const {
         // A caption over a picture keeps a dark halo so it stays readable.
         p.setPen(QColor(0, 0, 0, 170));
         for (const QPoint d : {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)})
-            p.drawText(r.translated(d), drapeaux, texte);
+            dessineTexte(p, r.translated(d), drapeaux, texte);
     }
     p.setPen(versQColor(m_c.foreColor()));
-    p.drawText(r, drapeaux, texte);
+    dessineTexte(p, r, drapeaux, texte);
 }
 
 void VueControle::paintEvent(QPaintEvent*) {

@@ -5,6 +5,7 @@
 #include "assets/Peintre.h"
 #include "tests/support/Banc.h"
 #include "window/FenetrePoker.h"
+#include "window/Textes.h"
 #include "window/VueControle.h"
 
 #include <QApplication>
@@ -161,6 +162,47 @@ TEST(Fenetre, HoverShowsTheHintInTheMessageBar) {
     Ecran e;
     QTest::mouseMove(e.vue(e.banc->SSRecommence));
     EXPECT_EQ(e.banc->SSMessages.caption(), QStringLiteral("Cliquez pour recommencer une partie"));
+}
+
+// The rows of a widget's grab that hold pixels of the given colour.
+std::pair<int, int> lignesDeCouleur(const QImage& image, QColor couleur) {
+    int haut = image.height(), bas = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - couleur.red()) + std::abs(c.green() - couleur.green()) +
+                    std::abs(c.blue() - couleur.blue()) <
+                120) {
+                haut = std::min(haut, y);
+                bas = std::max(bas, y);
+            }
+        }
+    return {haut, bas};
+}
+
+TEST(Fenetre, EveryStatusTextShowsWhole) {
+    // Every text of the catalogue, in both languages, with the longest card
+    // names where a double names two cards: the text lies inside the status
+    // panel's frame with room above and below, never cut at its edges.
+    Ecran e;
+    QString plusLongue[2];
+    for (int fr = 0; fr < 2; ++fr)
+        for (int c = 0; c < 52; ++c)
+            if (nomCarte(c, fr).size() > plusLongue[fr].size()) plusLongue[fr] = nomCarte(c, fr);
+    QWidget* vue = e.vue(e.banc->SSAlertes);
+    const QColor jaune = versQColor(e.banc->SSAlertes.foreColor());
+    for (int fr = 0; fr < 2; ++fr)
+        for (int n = AlertePremierTirage; n <= AlerteDoublePerduCreditEpuise; ++n) {
+            const QString texte = texteAlerte(n, fr, plusLongue[fr], plusLongue[fr]);
+            SCOPED_TRACE(texte.toStdString());
+            e.banc->SSAlertes.setCaption(texte);
+            e.fenetre.synchronise();
+            const QImage image = vue->grab().toImage();
+            const auto [haut, bas] = lignesDeCouleur(image, jaune);
+            ASSERT_GE(bas, 0);
+            EXPECT_GE(haut, 3); // the frame takes two rows
+            EXPECT_LE(bas, image.height() - 4);
+        }
 }
 
 } // namespace
