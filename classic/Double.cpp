@@ -5,6 +5,7 @@
 #include "assets/Images.h"
 #include "window/Argent.h"
 #include "window/JeuPoker.h"
+#include "window/Retournement.h"
 #include "window/Textes.h"
 
 namespace korvand {
@@ -63,7 +64,7 @@ void JeuPoker::ChoixCarteQouD() {
     } while (rang == HauteurDonneur && couleur == CouleurDonneur);
     CarteJoueur = static_cast<std::uint8_t>(13 * couleur + rang);
 
-    tourneCarte(Deal[CarteChoisie], images::Carte(CarteJoueur));
+    tourneCarte(Deal[CarteChoisie], images::Carte(CarteJoueur), retournement::DureeEtapeCarte);
     CartesPosees[CarteChoisie] = CarteJoueur;
 
     if (rang > HauteurDonneur) {

@@ -16,13 +16,16 @@ void JeuPoker::GardeCartes() {
     if (NbCartesTirees == 10 || NbCartesTirees == 50) return;
     ecritAlerte(AlerteSecondTirage);
 
-    if (ParesseNon.bevel() == 0)
+    // The marks above the cards are game 1's; game 2 completes the holds of
+    // each line itself, with none of game 1's extra rules.
+    const bool jeu1 = NbCartesTirees == 5;
+    if (jeu1 && ParesseNon.bevel() == 0)
         for (auto& j : Jouez) {
             j.setBackColor(FondJeter);
             j.setCaption(motJeter());
         }
-    const bool paresse = modeParesse();
-    if (paresse || jeu2Choisi()) completeGardees(*this, paresse);
+    const bool paresse = jeu1 && modeParesse();
+    if (paresse) completeGardees(*this, true);
     if (paresse)
         for (int i = 0; i < 5; ++i) {
             const bool tenue = Gardees[i] != 0;

@@ -7,6 +7,7 @@
 #include "classic/Evaluation.h"
 #include "window/Argent.h"
 #include "window/JeuPoker.h"
+#include "window/Retournement.h"
 #include "window/Textes.h"
 
 #include <algorithm>
@@ -14,42 +15,9 @@
 namespace korvand {
 
 namespace {
-constexpr int EtapesAnimation = 30;
-constexpr double FacteurAnimation = 0.94;
-// Pumping alone takes no visible time on today's machines: each step of a
-// card turn waits a little, so slow display shows the card turning.
-constexpr int DureeEtape = 5;      // ms; 60 steps, about 0.3 s a card
 constexpr int PauseApresDos = 250; // ms, in instant display, after cards were turned face down
 constexpr Colorref FondLigneAllumee = 0x0000C0C0;
 } // namespace
-
-void JeuPoker::animeCarte(Controle& carte, bool retrecit) {
-    for (int i = 0; i < EtapesAnimation; ++i) {
-        m_s.pompe->attend(DureeEtape);
-        if (retrecit) {
-            carte.setHeight(carte.height() * FacteurAnimation);
-            carte.setWidth(carte.width() * FacteurAnimation);
-        } else {
-            carte.setHeight(carte.height() / FacteurAnimation);
-            carte.setWidth(carte.width() / FacteurAnimation);
-        }
-    }
-}
-
-void JeuPoker::tourneCarte(Controle& carte, int picture) {
-    if (AffichageImmediat) {
-        carte.setPicture(picture);
-        return;
-    }
-    const double largeur = carte.width();
-    const double hauteur = carte.height();
-    animeCarte(carte, true);
-    carte.setPicture(picture);
-    animeCarte(carte, false);
-    // Rounding must leave the card neither larger nor smaller than it was.
-    carte.setWidth(largeur);
-    carte.setHeight(hauteur);
-}
 
 void JeuPoker::InitPremierTirage() {
     if (Gain != 0) {
@@ -71,11 +39,16 @@ void JeuPoker::InitTirage() {
     for (int i = 0; i < 5; ++i) {
         if (Jouez[i].caption() == motJeter() || (NbCartesTirees == 0 && !faceCachee(i))) {
             tournee = true;
-            tourneCarte(Deal[i], images::DosCarte);
+            tourneCarte(Deal[i], images::DosCarte, retournement::DureeEtapeCarte);
         }
     }
     m_s.pompe->pompe();
     if (AffichageImmediat && tournee) m_s.pompe->attend(PauseApresDos);
+}
+
+bool JeuPoker::dejaSortie(int carte, int nbSorties) const {
+    const auto debut = CartesSorties.begin() + 1;
+    return std::find(debut, debut + nbSorties, carte) != debut + nbSorties;
 }
 
 void JeuPoker::tireCarte(int i) {
@@ -83,9 +56,8 @@ void JeuPoker::tireCarte(int i) {
         m_s.pompe->pompe();
         if (Jouez[i].caption() != motJeter() && !faceCachee(i)) return; // a held card stays
         const int r = m_s.hasard->entier(NbCartesPaquet);
-        const auto debut = CartesSorties.begin() + 1;
-        if (std::find(debut, debut + 10, r) != debut + 10) continue; // already drawn in this deal
-        tourneCarte(Deal[i], images::Carte(r));
+        if (dejaSortie(r, 10)) continue;
+        tourneCarte(Deal[i], images::Carte(r), retournement::DureeEtapeCarte);
         CartesPosees[i] = static_cast<std::uint8_t>(r);
         CartesSorties[NbCartesTirees] = static_cast<std::int16_t>(r);
         return;
@@ -127,7 +99,8 @@ void JeuPoker::Tirage1() {
         Gains.setCaption({});
         AfficheGain();
         // Out of credit, the marks go away with the game.
-        if (controleCredit(AlerteCreditEpuise, AlertePlusAssezDeCredit, AlerteNouveauTirage))
+        if (controleCredit(AlerteCreditEpuise, AlertePlusAssezDeCredit, AlerteNouveauTirage) ==
+            Credit::Epuise)
             for (auto& j : Jouez)
                 j.setVisible(false);
     }

@@ -56,13 +56,21 @@ void JeuPoker::AfficheCapital() {
 }
 
 void JeuPoker::AfficheGain() {
+    afficheGains(Gain);
+}
+
+void JeuPoker::AfficheGain5() {
+    afficheGains(GainTotal5);
+}
+
+void JeuPoker::afficheGains(std::int64_t valeur) {
     // An empty caption of the hidden label means no winnings to show.
     if (Gains.caption().isEmpty()) {
         for (auto& c : GainImage)
             c.setVisible(false);
         return;
     }
-    dessineRangee(GainImage, Gain, SerieGains);
+    dessineRangee(GainImage, valeur, SerieGains);
 }
 
 void JeuPoker::AfficheMise() {
@@ -170,36 +178,30 @@ void JeuPoker::Moins_MouseMove() {
     afficheTexte(19);
     if (refuseReglage() || Mise != 1) return;
     const bool possible = NiveauMise * MiseMaximum <= Capital;
-    if (Moins.pointer() == pointeurs::FlecheHaut && !possible)
-        Moins.setPointer(pointeurs::Interdit);
-    else if (Moins.pointer() == pointeurs::Interdit && possible)
-        Moins.setPointer(pointeurs::FlecheHaut);
+    pointeurSelon(Moins, possible);
 }
 
 void JeuPoker::Plus_MouseMove() {
     afficheTexte(20);
     if (refuseReglage() || Mise >= MiseMaximum) return;
     const bool possible = (Mise + 1) * NiveauMise <= Capital;
-    if (Plus.pointer() == pointeurs::FlecheHaut && !possible)
-        Plus.setPointer(pointeurs::Interdit);
-    else if (Plus.pointer() == pointeurs::Interdit && possible)
-        Plus.setPointer(pointeurs::FlecheHaut);
+    pointeurSelon(Plus, possible);
 }
 
-bool JeuPoker::controleCredit(int alerteEpuise, int alerteMisesAUn, int alerteSuite) {
+JeuPoker::Credit JeuPoker::controleCredit(int alerteEpuise, int alerteMisesAUn, int alerteSuite) {
     if (Capital == 0) {
         Pointeur12();
         ecritAlerte(alerteEpuise);
-        return true;
+        return Credit::Epuise;
     }
     Pointeur10();
     if (NiveauMise * Mise > Capital) {
         ecritAlerte(alerteMisesAUn);
         miseAUn();
-    } else {
-        ecritAlerte(alerteSuite);
+        return Credit::MisesAUn;
     }
-    return false;
+    ecritAlerte(alerteSuite);
+    return Credit::Suffisant;
 }
 
 void JeuPoker::miseAUn() {
@@ -207,6 +209,7 @@ void JeuPoker::miseAUn() {
     NiveauMise = 1;
     UnADouze.setCaption(QStringLiteral("1"));
     AfficheUnàDouze();
+    afficheLignes(); // game 2's lines 2 to 12 put away
     Mises.setCaption(QStringLiteral("1"));
     AfficheMise();
     ecritMultiplicateurs(false);

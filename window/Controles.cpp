@@ -4,6 +4,8 @@
 // positions; nothing is created or destroyed after this.
 #include "window/Controles.h"
 
+#include "grid/Lignes.h"
+
 #include "assets/Images.h"
 
 namespace korvand {
@@ -503,9 +505,12 @@ void Controles::disposeAireJeu5() {
     ajoute(Deal2, Genre::Bouton3D, "Deal2", &SSAireJeu5);
     for (int i = 0; i < 25; ++i) {
         const double gauche = i == 0 ? 335 : gaucheColonne[i % 5];
-        bouton(Deal2[i], gauche, hautRangee[i / 5], 975, 1305, 2, pointeurs::Cartes);
+        bouton(Deal2[i], gauche, hautRangee[i / 5], LargeurCase, HauteurCase, 2, pointeurs::Cartes);
         Deal2[i].setIconePointeur(!(i == 3 || (i >= 5 && i <= 14)));
         Deal2[i].setBackColor(couleurs::Noir);
+        // The large card back shows whole, at the size of the small cards,
+        // and a card shrinks with its cell as it turns.
+        Deal2[i].setAjustePicture(true);
     }
 
     // Line labels: the hand name and the win of each line, then the total.

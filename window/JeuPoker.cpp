@@ -103,10 +103,35 @@ void JeuPoker::branche() {
     survol(AutoPlay, [this] { AutoPlay_MouseMove(); });
     survol(AutoPlayStop, [this] { AutoPlayStop_MouseMove(); });
     AutoPlayTimer.onTimer = [this] { AutoPlayTimer_Timer(); };
+
+    // Game 2.
+    for (int i = 0; i < 25; ++i) {
+        clic(Deal2[i], [this, i] { Deal2_Click(i); });
+        survol(Deal2[i], [this, i] { Deal2_MouseMove(i); });
+    }
+    clic(Moins5, [this] { Moins5_Click(); });
+    clic(Plus5, [this] { Plus5_Click(); });
+    survol(Moins5, [this] { Moins5_MouseMove(); });
+    survol(Plus5, [this] { Plus5_MouseMove(); });
+    survol(UnADouze, [this] { UnADouze_MouseMove(); });
+    for (int i = 0; i < 12; ++i)
+        survol(UnADouzeTémoin[i], [this, i] { UnADouzeTémoin_MouseMove(i); });
+    for (int i = 0; i < 13; ++i) {
+        survol(Mains5[i], [this, i] { Mains5_MouseMove(i); });
+        survol(Gains5[i], [this, i] { Gains5_MouseMove(i); });
+    }
+    clic(Conseils5, [this] { Conseils5_Click(); });
+    clic(AnnuleConseils5, [this] { AnnuleConseils5_Click(); });
+    survol(Conseils5, [this] { Conseils5_MouseMove(); });
+    survol(AnnuleConseils5, [this] { AnnuleConseils5_MouseMove(); });
 }
 
 bool JeuPoker::faceCachee(int position) const {
     return Deal[position].picture() == images::DosCarte;
+}
+
+bool JeuPoker::caseCachee(int cellule) const {
+    return Deal2[cellule].picture() == images::DosCarte;
 }
 
 namespace {
@@ -148,10 +173,6 @@ void JeuPoker::choisitOption(Controle& choisi, Controle& autre, Controle& lumier
 void JeuPoker::donneFocus() {
     // Only while the game area is shown: the help panel keeps it meanwhile.
     if (Jeu.visible() && m_s.ecran) m_s.ecran->focusTirage();
-}
-
-void JeuPoker::Tirage5() {
-    // Game 2's draw comes with the grid game; its area cannot be chosen yet.
 }
 
 } // namespace korvand

@@ -7,7 +7,8 @@
 // The operations are spread over the folders of their subsystem:
 // window/ (start-up, messages, language, money, pointers, keyboard),
 // classic/ (game 1: draws, holds, deal command, double-or-quit, deck choice,
-// automatic play) and odds/ (the probability panel).
+// automatic play), grid/ (game 2: the grid, its lines and level, draws,
+// advice and displays) and odds/ (the probability panel).
 #pragma once
 
 #include "window/Controles.h"
@@ -121,8 +122,31 @@ public:
     void Pourcentages_MouseMove(int index);
     void Fréquence_MouseMove(int index);
 
-    // ---- game 2: its draw comes with the grid game ----
+    // ---- game 2: grid, lines and bet level ----
+    void Moins5_Click();
+    void Plus5_Click();
+    void Moins5_MouseMove();
+    void Plus5_MouseMove();
+    void UnADouze_MouseMove();
+    void UnADouzeTémoin_MouseMove(int index);
+
+    // ---- game 2: draws and cells ----
     void Tirage5();
+    void InitPremierTirage5();
+    void Affichecarte5();
+    void Deal2_Click(int index);
+    void Deal2_MouseMove(int index);
+
+    // ---- game 2: advice ----
+    void Conseils5_Click();
+    void AnnuleConseils5_Click();
+    void Conseils5_MouseMove();
+    void AnnuleConseils5_MouseMove();
+
+    // ---- game 2: winnings displays and line labels ----
+    void AfficheGain5();
+    void Mains5_MouseMove(int index);
+    void Gains5_MouseMove(int index);
 
     // ---- states held by the controls, read back as the game reads them ----
     bool autoPlayEnCours() const { return AutoPlay.bevel() == 0; }
@@ -132,6 +156,7 @@ public:
     bool jeu2Choisi() const { return Jeu3D.bevel() == 1; }
     bool aideOuverte() const { return SSAides.visible(); }
     bool faceCachee(int position) const; // Deal(position) shows the card back
+    bool caseCachee(int cellule) const;  // Deal2(cellule) shows the card back
 
     // ---- the busy guard ----
     // While a draw, a card turn or a double is being resolved, the commands
@@ -166,15 +191,27 @@ private:
     void donneFocus();
     void eteintLigneGains(); // puts out the lit pay-table row
     void ecritMultiplicateurs(bool espace);
-    void tourneCarte(Controle& carte, int picture); // card turn, animated in slow display
-    void animeCarte(Controle& carte, bool retrecit);
+    // The card turn, animated in slow display at `dureeEtape` ms a step
+    // (window/Retournement.h); `pompeApresImage`: events run once more as
+    // soon as the new picture is set.
+    void tourneCarte(Controle& carte, int picture, int dureeEtape, bool pompeApresImage = false);
+    void animeCarte(Controle& carte, bool retrecit, int dureeEtape);
     void changeMise(int nouvelleMise); // the bet rewritten everywhere
     bool refuseReglage() const;        // the common refusals of the setting buttons
-    void miseAUn();                    // bet back to 1
+    // A setting button's hover: its pointer tells whether its click could step now.
+    void pointeurSelon(Controle& bouton, bool possible);
+    void miseAUn();                // bet back to 1, game 2's lines 2 to 12 put away
+    void afficheLignes();          // game 2's lines 1 .. NiveauMise shown, the others hidden
+    void changeNiveau(int niveau); // the level rewritten everywhere
+    void cliqueNiveau(bool plus);
+    void tourneCase(int cellule, int picture, bool pompeApresImage = false);
     // The credit checks after a loss: game over at 0 credit, the bet back to
     // 1 when the credit no longer covers the stake, else play on; each case
-    // writes its status text. Returns true at 0 credit.
-    bool controleCredit(int alerteEpuise, int alerteMisesAUn, int alerteSuite);
+    // writes its status text. Returns the case that held.
+    enum class Credit { Epuise, MisesAUn, Suffisant };
+    Credit controleCredit(int alerteEpuise, int alerteMisesAUn, int alerteSuite);
+    void afficheGains(std::int64_t valeur);          // the winnings digits, hidden while Gains is empty
+    bool dejaSortie(int carte, int nbSorties) const; // among CartesSorties(1 .. nbSorties)
     void choisitParesse(bool automatique, bool avecPointeurs);
     void tireCarte(int position);
 

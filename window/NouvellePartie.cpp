@@ -1,6 +1,7 @@
 // The game reset and the new-game button.
 #include "assets/Images.h"
 #include "classic/TablesGains.h"
+#include "grid/Lignes.h"
 #include "window/JeuPoker.h"
 #include "window/Textes.h"
 
@@ -25,17 +26,12 @@ void JeuPoker::Initialise() {
     TableGains = TablesGains[NbJokers];
     ecritMultiplicateurs(true); // the multipliers for a unit bet of 1, spaced
 
-    // Game 2's lines: only line 1 stays played.
-    for (int i = 0; i < 12; ++i) {
+    // Game 2's lines: only line 1 stays played, every label empty.
+    for (int i = 0; i < NbLignes; ++i) {
         Mains5[i].setCaption({});
         Gains5[i].setCaption({});
-        if (i >= 1) {
-            Mains5[i].setVisible(false);
-            Gains5[i].setVisible(false);
-            UnADouzeLine[i].setVisible(false);
-            UnADouzeTémoin[i].setBackColor(couleurs::Gris);
-        }
     }
+    afficheLignes();
     Gains5[12].setCaption({});
 
     ecritAlerte(AlertePremierTirage);
@@ -74,11 +70,14 @@ void JeuPoker::SSRecommence_Click() {
     if (jeu1Affiche()) {
         for (auto& d : Deal)
             d.setPicture(images::DosCarte);
-    } else if (Deal2[0].picture() != images::DosCarte) {
-        for (auto& d : Deal2) {
-            d.setPicture(images::DosCarte);
-            m_s.pompe->pompe();
-        }
+    } else {
+        // Every face-up cell, whichever cells the player turned down.
+        Occupation occupation(*this);
+        for (int i = 0; i < NbCases; ++i)
+            if (!caseCachee(i)) {
+                Deal2[i].setPicture(images::DosCarte);
+                m_s.pompe->pompe();
+            }
     }
 
     if (Doubler.visible()) Doubler.setVisible(false);

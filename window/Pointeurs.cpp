@@ -24,6 +24,14 @@ void JeuPoker::Pointeur12() {
         c->setPointer(pointeurs::Interdit);
 }
 
+void JeuPoker::pointeurSelon(Controle& bouton, bool possible) {
+    // Only the two pointers of a setting button flip: another one stays.
+    if (bouton.pointer() == pointeurs::FlecheHaut && !possible)
+        bouton.setPointer(pointeurs::Interdit);
+    else if (bouton.pointer() == pointeurs::Interdit && possible)
+        bouton.setPointer(pointeurs::FlecheHaut);
+}
+
 void JeuPoker::Pointeur10() {
     if (AutoPlay.bevel() == 3) Jouer.setPointer(pointeurs::FlecheHaut);
     for (auto& b : NJokerSélection)

@@ -4,6 +4,7 @@
 #include "assets/Images.h"
 #include "assets/Peintre.h"
 #include "tests/support/Banc.h"
+#include "tests/support/Notation.h"
 #include "window/FenetrePoker.h"
 #include "window/Textes.h"
 #include "window/VueControle.h"
@@ -15,6 +16,7 @@
 
 using namespace korvand;
 using korvand::test::Banc;
+using korvand::test::cartes;
 
 namespace {
 
@@ -162,6 +164,45 @@ TEST(Fenetre, HoverShowsTheHintInTheMessageBar) {
     Ecran e;
     QTest::mouseMove(e.vue(e.banc->SSRecommence));
     EXPECT_EQ(e.banc->SSMessages.caption(), QStringLiteral("Cliquez pour recommencer une partie"));
+}
+
+TEST(Fenetre, GameTwoDealsFlipsAndPaysOnScreen) {
+    Ecran e;
+    e.banc.montreJeu2();
+    e.fenetre.synchronise();
+    // Row 1 holds a pair of kings; no other line is played at level 1.
+    e.banc.hasard.script(
+        cartes("2d Kh 3d Jh Kc 6h 3h Ks 5d 9s Th 9c 8d 3c 4d 7h Ts Ad 4c 6s 9h Jd 2c Kd 7s"));
+    touche(e.fenetre, Qt::Key_Space);
+    ASSERT_EQ(e.banc->NbCartesTirees, 25);
+    const QImage grille = e.fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Rows 3 to 5: game 1's panels keep their place over rows 1 and 2 until
+    // the choice of game lays the grid out.
+    for (int i = 10; i < 25; ++i) {
+        QWidget* c = e.vue(e.banc->Deal2[i]);
+        const QRect r(c->mapTo(&e.fenetre, QPoint(0, 0)), c->size());
+        const QImage petite = assets::image(images::PetiteCarte(e.banc->CartesPosees[i]))
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(petite.size(), QSize(57, 79));
+        EXPECT_TRUE(contientA(grille.copy(r), petite.copy(6, 6, 45, 67))) << "cell " << i;
+    }
+
+    // A real click turns a cell face down; Space draws it again.
+    QTest::mouseClick(e.vue(e.banc->Deal2[3]), Qt::LeftButton);
+    EXPECT_TRUE(e.banc->caseCachee(3));
+    e.banc.hasard.script(cartes("Ah"));
+    touche(e.fenetre, Qt::Key_Space);
+    ASSERT_EQ(e.banc->NbCartesTirees, 50);
+    EXPECT_EQ(e.banc->Deal2[3].picture(), images::PetiteCarte(cartes("Ah")[0]));
+    // Kings over an ace still pay one unit: the line's labels and the red digit say so.
+    QWidget* main = e.vue(e.banc->Mains5[0]);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(e.banc->Mains5[0].caption(), nomMain(PaireRoisOuAs, true));
+    EXPECT_EQ(e.banc->Gains5[0].caption(), QStringLiteral("1"));
+    EXPECT_TRUE(e.vue(e.banc->GainImage[0])->isVisible());
+    EXPECT_FALSE(e.vue(e.banc->GainImage[1])->isVisible());
+    EXPECT_TRUE(e.vue(e.banc->Doubler5)->isVisible());
 }
 
 // The rows of a widget's grab that hold pixels of the given colour.
