@@ -10,12 +10,36 @@
 
 namespace korvand {
 
+bool JeuPoker::doublePasseLesAfficheurs(std::int64_t gain) const {
+    // The displays have eight digits: a double that could pass them is refused.
+    const std::int64_t double_ = 2 * gain;
+    return double_ > ArgentMaximum || Capital + double_ > ArgentMaximum;
+}
+
+int JeuPoker::tireCarteDonneur() {
+    // The dealer's card is never an ace.
+    HauteurDonneur = static_cast<std::uint8_t>(m_s.hasard->entier(12));
+    CouleurDonneur = static_cast<std::uint8_t>(m_s.hasard->entier(4));
+    return 13 * CouleurDonneur + HauteurDonneur;
+}
+
+int JeuPoker::tireCarteJoueur() {
+    // Any of the 51 cards but the dealer's, whichever face-down card was
+    // picked: the pick only says where it is shown.
+    int rang = 0;
+    int couleur = 0;
+    do {
+        rang = m_s.hasard->entier(13);
+        couleur = m_s.hasard->entier(4);
+    } while (rang == HauteurDonneur && couleur == CouleurDonneur);
+    CarteJoueur = static_cast<std::uint8_t>(13 * couleur + rang);
+    return rang;
+}
+
 void JeuPoker::Double1X5_Click() {
     donneFocus();
     if (autoPlayEnCours() || occupe()) return;
-    // The displays have eight digits: a double that could pass them is refused.
-    const std::int64_t double_ = 2 * std::int64_t(Gain);
-    if (double_ > ArgentMaximum || Capital + double_ > ArgentMaximum) {
+    if (doublePasseLesAfficheurs(Gain)) {
         ClignoteAlertes();
         return;
     }
@@ -26,10 +50,7 @@ void JeuPoker::Double1X5_Click() {
         Deal[i].setPointer(pointeurs::Cartes);
     DoubleEnCours = true;
 
-    // The dealer's card is never an ace.
-    HauteurDonneur = static_cast<std::uint8_t>(m_s.hasard->entier(12));
-    CouleurDonneur = static_cast<std::uint8_t>(m_s.hasard->entier(4));
-    const int donneur = 13 * CouleurDonneur + HauteurDonneur;
+    const int donneur = tireCarteDonneur();
     Deal[0].setPicture(images::Carte(donneur));
     CartesPosees[0] = static_cast<std::uint8_t>(donneur);
     for (int i = 1; i <= 4; ++i)
@@ -42,49 +63,45 @@ void JeuPoker::Double1X5_MouseMove() {
     afficheTexte(autoPlayEnCours() ? 50 : 8);
 }
 
-void JeuPoker::ChoixCarteQouD() {
-    // Nothing may collect or re-deal the win before the outcome is applied.
-    Occupation occupation(*this);
-
+void JeuPoker::debutChoixCarte(std::span<Controle> cartes) {
     AutoPlay.setPointer(pointeurs::FlecheHaut);
     AutoPlayStop.setPointer(pointeurs::Interdit);
     Jouer.setPointer(pointeurs::FlecheHaut);
-    for (auto& d : Deal)
-        d.setPointer(pointeurs::Interdit);
+    for (auto& c : cartes)
+        c.setPointer(pointeurs::Interdit);
     DoubleEnCours = false;
     if (!SSAlertes.caption().isEmpty()) SSAlertes.setCaption({});
+}
 
-    // The player's card: any of the 51 cards but the dealer's, whichever
-    // face-down card was picked.
-    int rang = 0;
-    int couleur = 0;
-    do {
-        rang = m_s.hasard->entier(13);
-        couleur = m_s.hasard->entier(4);
-    } while (rang == HauteurDonneur && couleur == CouleurDonneur);
-    CarteJoueur = static_cast<std::uint8_t>(13 * couleur + rang);
-
-    tourneCarte(Deal[CarteChoisie], images::Carte(CarteJoueur), retournement::DureeEtapeCarte);
-    CartesPosees[CarteChoisie] = CarteJoueur;
-
+void JeuPoker::issueDouble(int rang, std::int32_t& gain, Controle& offre) {
     if (rang > HauteurDonneur) {
         ecritAlerte(AlerteDoubleGagne);
-        Doubler.setVisible(true);
-        Gain *= 2;
-        Gains.setCaption(QString::number(Gain));
-        AfficheGain();
+        offre.setVisible(true);
+        gain *= 2;
+        Gains.setCaption(QString::number(gain));
+        afficheGains(gain);
     } else if (rang == HauteurDonneur) {
         ecritAlerte(AlerteDoubleEgal);
-        Doubler.setVisible(true);
+        offre.setVisible(true);
     } else {
-        eteintLigneGains();
         // The win is gone before the credit checks, so that a credit of 0
         // shows the game-over look as after a lost deal.
         Gains.setCaption({});
         AfficheGain();
-        Gain = 0;
+        gain = 0;
         controleCredit(AlerteDoublePerduCreditEpuise, AlerteDoublePerduMisesAUn, AlerteDoublePerdu);
     }
+}
+
+void JeuPoker::ChoixCarteQouD() {
+    // Nothing may collect or re-deal the win before the outcome is applied.
+    Occupation occupation(*this);
+    debutChoixCarte(Deal);
+    const int rang = tireCarteJoueur();
+    tourneCarte(Deal[CarteChoisie], images::Carte(CarteJoueur), retournement::DureeEtapeCarte);
+    CartesPosees[CarteChoisie] = CarteJoueur;
+    if (rang < HauteurDonneur) eteintLigneGains();
+    issueDouble(rang, Gain, Doubler);
 }
 
 void JeuPoker::Quitte1X5_Click() {

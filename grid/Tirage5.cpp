@@ -136,6 +136,12 @@ void JeuPoker::Deal2_Click(int index) {
         Affichecarte5();
         return;
     }
+    // During a double any cell but the dealer's is a pick.
+    if (DoubleEnCours && index >= 1) {
+        CarteChoisie = static_cast<std::uint8_t>(index);
+        ChoixCarteQouD5();
+        return;
+    }
     ClignoteAlertes();
 }
 

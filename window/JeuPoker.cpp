@@ -104,6 +104,12 @@ void JeuPoker::branche() {
     survol(AutoPlayStop, [this] { AutoPlayStop_MouseMove(); });
     AutoPlayTimer.onTimer = [this] { AutoPlayTimer_Timer(); };
 
+    // Choice of game.
+    clic(JeuSimple, [this] { JeuSimple_Click(); });
+    clic(Jeu3D, [this] { Jeu3D_Click(); });
+    survol(JeuSimple, [this] { JeuSimple_MouseMove(); });
+    survol(Jeu3D, [this] { Jeu3D_MouseMove(); });
+
     // Game 2.
     for (int i = 0; i < 25; ++i) {
         clic(Deal2[i], [this, i] { Deal2_Click(i); });
@@ -120,6 +126,10 @@ void JeuPoker::branche() {
         survol(Mains5[i], [this, i] { Mains5_MouseMove(i); });
         survol(Gains5[i], [this, i] { Gains5_MouseMove(i); });
     }
+    clic(Double5X5, [this] { Double5X5_Click(); });
+    survol(Double5X5, [this] { Double5X5_MouseMove(); });
+    clic(Quitte5X5, [this] { Quitte5X5_Click(); });
+    survol(Quitte5X5, [this] { Quitte5X5_MouseMove(); });
     clic(Conseils5, [this] { Conseils5_Click(); });
     clic(AnnuleConseils5, [this] { AnnuleConseils5_Click(); });
     survol(Conseils5, [this] { Conseils5_MouseMove(); });

@@ -15,6 +15,8 @@
 #include "window/EtatJeu.h"
 #include "window/Services.h"
 
+#include <span>
+
 namespace korvand {
 
 class JeuPoker : public EtatJeu, public Controles {
@@ -143,6 +145,19 @@ public:
     void Conseils5_MouseMove();
     void AnnuleConseils5_MouseMove();
 
+    // ---- game 2: double-or-quit ----
+    void Double5X5_Click();
+    void Double5X5_MouseMove();
+    void ChoixCarteQouD5();
+    void Quitte5X5_Click();
+    void Quitte5X5_MouseMove();
+
+    // ---- choice of game ----
+    void JeuSimple_Click();
+    void Jeu3D_Click();
+    void JeuSimple_MouseMove();
+    void Jeu3D_MouseMove();
+
     // ---- game 2: winnings displays and line labels ----
     void AfficheGain5();
     void Mains5_MouseMove(int index);
@@ -214,6 +229,17 @@ private:
     bool dejaSortie(int carte, int nbSorties) const; // among CartesSorties(1 .. nbSorties)
     void choisitParesse(bool automatique, bool avecPointeurs);
     void tireCarte(int position);
+    // The double-or-quit of both games: the refusal at the eight digits, the
+    // dealer's card (never an ace) and the player's card (returns its rank).
+    bool doublePasseLesAfficheurs(std::int64_t gain) const;
+    int tireCarteDonneur();
+    int tireCarteJoueur();
+    // The pick of either game: the pointers and the state as the card is
+    // chosen, then the outcome on the game's pending win and its offer panel.
+    void debutChoixCarte(std::span<Controle> cartes);
+    void issueDouble(int rang, std::int32_t& gain, Controle& offre);
+    // The common refusals of the two game buttons; true when the click stops.
+    bool refuseChoixJeu(const Controle& bouton);
 
     Services m_s;
     int m_occupe = 0;

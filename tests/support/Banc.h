@@ -155,17 +155,8 @@ struct Banc {
     // the 25 cells of a first draw, in cell order).
     void donne(std::initializer_list<int> cartes) { hasard.script(cartes); }
 
-    // Game 2 in view, with the looks its operations read: the game-1 area
-    // hidden, the grid shown, the game-2 button chosen and both hold-choice
-    // buttons raised.
-    void montreJeu2() {
-        jeu->SSAireJeu.setVisible(false);
-        jeu->SSAireJeu5.setVisible(true);
-        jeu->Jeu3D.setBevel(1);
-        jeu->JeuSimple.setBevel(7);
-        jeu->ParesseOui.setBevel(3);
-        jeu->ParesseNon.setBevel(3);
-    }
+    // Game 2 chosen, as the player chooses it.
+    void montreJeu2() { jeu->Jeu3D_Click(); }
 
     QTemporaryDir dossier;
     JournalAppels journal;

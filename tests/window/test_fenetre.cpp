@@ -166,19 +166,19 @@ TEST(Fenetre, HoverShowsTheHintInTheMessageBar) {
     EXPECT_EQ(e.banc->SSMessages.caption(), QStringLiteral("Cliquez pour recommencer une partie"));
 }
 
-TEST(Fenetre, GameTwoDealsFlipsAndPaysOnScreen) {
+TEST(Fenetre, GameTwoPlayedWithTheMouseAndTheKeyboard) {
     Ecran e;
-    e.banc.montreJeu2();
-    e.fenetre.synchronise();
+    QTest::mouseClick(e.vue(e.banc->Jeu3D), Qt::LeftButton);
+    ASSERT_TRUE(e.vue(e.banc->SSAireJeu5)->isVisible());
+    EXPECT_FALSE(e.vue(e.banc->SSAireJeu)->isVisible());
     // Row 1 holds a pair of kings; no other line is played at level 1.
     e.banc.hasard.script(
         cartes("2d Kh 3d Jh Kc 6h 3h Ks 5d 9s Th 9c 8d 3c 4d 7h Ts Ad 4c 6s 9h Jd 2c Kd 7s"));
     touche(e.fenetre, Qt::Key_Space);
     ASSERT_EQ(e.banc->NbCartesTirees, 25);
+    EXPECT_EQ(e.banc->Capital, 199);
     const QImage grille = e.fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    // Rows 3 to 5: game 1's panels keep their place over rows 1 and 2 until
-    // the choice of game lays the grid out.
-    for (int i = 10; i < 25; ++i) {
+    for (int i = 0; i < 25; ++i) {
         QWidget* c = e.vue(e.banc->Deal2[i]);
         const QRect r(c->mapTo(&e.fenetre, QPoint(0, 0)), c->size());
         const QImage petite = assets::image(images::PetiteCarte(e.banc->CartesPosees[i]))
@@ -188,21 +188,37 @@ TEST(Fenetre, GameTwoDealsFlipsAndPaysOnScreen) {
         EXPECT_TRUE(contientA(grille.copy(r), petite.copy(6, 6, 45, 67))) << "cell " << i;
     }
 
-    // A real click turns a cell face down; Space draws it again.
-    QTest::mouseClick(e.vue(e.banc->Deal2[3]), Qt::LeftButton);
-    EXPECT_TRUE(e.banc->caseCachee(3));
-    e.banc.hasard.script(cartes("Ah"));
+    // Two real clicks turn two cells face down; Space draws them again.
+    QTest::mouseClick(e.vue(e.banc->Deal2[0]), Qt::LeftButton);
+    QTest::mouseClick(e.vue(e.banc->Deal2[2]), Qt::LeftButton);
+    EXPECT_TRUE(e.banc->caseCachee(0));
+    EXPECT_TRUE(e.banc->caseCachee(2));
+    e.banc.hasard.script(cartes("Ah As")); // two aces: kings and aces, two pairs
     touche(e.fenetre, Qt::Key_Space);
     ASSERT_EQ(e.banc->NbCartesTirees, 50);
-    EXPECT_EQ(e.banc->Deal2[3].picture(), images::PetiteCarte(cartes("Ah")[0]));
-    // Kings over an ace still pay one unit: the line's labels and the red digit say so.
-    QWidget* main = e.vue(e.banc->Mains5[0]);
-    EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(e.banc->Mains5[0].caption(), nomMain(PaireRoisOuAs, true));
-    EXPECT_EQ(e.banc->Gains5[0].caption(), QStringLiteral("1"));
+    EXPECT_EQ(e.banc->Mains5[0].caption(), nomMain(DeuxPaires, true));
+    EXPECT_EQ(e.banc->Gains5[0].caption(), QStringLiteral("2"));
     EXPECT_TRUE(e.vue(e.banc->GainImage[0])->isVisible());
     EXPECT_FALSE(e.vue(e.banc->GainImage[1])->isVisible());
-    EXPECT_TRUE(e.vue(e.banc->Doubler5)->isVisible());
+    ASSERT_TRUE(e.vue(e.banc->Doubler5)->isVisible());
+
+    // DOUBLE, then a higher card on the clicked cell; QUITTE collects.
+    e.banc.hasard.script({5, 0, 12, 2});
+    QTest::mouseClick(e.vue(e.banc->Double5X5), Qt::LeftButton);
+    ASSERT_TRUE(e.banc->DoubleEnCours);
+    QTest::mouseClick(e.vue(e.banc->Deal2[13]), Qt::LeftButton);
+    EXPECT_EQ(e.banc->GainTotal5, 4);
+    EXPECT_EQ(e.banc->Deal2[13].picture(), images::PetiteCarte(38));
+    QTest::mouseClick(e.vue(e.banc->Quitte5X5), Qt::LeftButton);
+    EXPECT_EQ(e.banc->Capital, 203);
+
+    // Back to game 1: the next Space deals it for one unit bet.
+    QTest::mouseClick(e.vue(e.banc->JeuSimple), Qt::LeftButton);
+    EXPECT_TRUE(e.vue(e.banc->SSAireJeu)->isVisible());
+    EXPECT_FALSE(e.vue(e.banc->SSAireJeu5)->isVisible());
+    touche(e.fenetre, Qt::Key_Space);
+    EXPECT_EQ(e.banc->NbCartesTirees, 5);
+    EXPECT_EQ(e.banc->Capital, 202);
 }
 
 // The rows of a widget's grab that hold pixels of the given colour.

@@ -1,60 +1,30 @@
 // A storm of commands over the whole window, watched by a money ledger kept
-// apart from the game.
+// apart from the game (tests/support/GrandLivre.h).
 //
 // A seeded random player clicks whatever control it can see (refused
 // commands included), hovers, presses Space and the keypad, switches the
-// language, the speed and the deck, doubles, starts and stops automatic
-// play, starts new games, and also acts in the middle of the game's pumps.
-// After every command, and at every pump outside the busy guard:
-//   - the credit is never negative and equals the ledger: 200 at a new game,
-//     less a stake (level x unit bet) whenever a deal draws its first card,
-//     plus the pending win whenever the counter leaves the end of a deal;
-//   - the pending win is recomputed from the cards on the table by an
-//     evaluation written apart from the game's, and doubled, kept or lost by
-//     the ranks of the two cards a double shows;
-//   - the digit rows show what the record holds, the cards of a deal are
-//     distinct and within the deck, and the pumps never nest deep.
-// The observer reads the game's counter, the cards shown and the bet, never
-// the game's own money arithmetic.
-#include "assets/Images.h"
-#include "classic/Evaluation.h"
-#include "classic/TablesGains.h"
+// language, the speed, the deck and the game, doubles, starts and stops
+// automatic play, starts new games, and also acts in the middle of the
+// game's pumps. After every command, and at every pump outside the busy
+// guard, the table must agree with the ledger, and the pumps never nest deep.
 #include "tests/support/Banc.h"
 #include "tests/support/Echantillons.h"
-#include "tests/support/MeilleureMain.h"
-#include "window/Argent.h"
+#include "tests/support/GrandLivre.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
-#include <set>
 
 using namespace korvand;
 using korvand::test::Banc;
 using korvand::test::echantillon;
-using korvand::test::meilleureMain;
+using korvand::test::GrandLivre;
 
 namespace {
 
 constexpr int ProfondeurMaximum = 4;
 constexpr int ToucheEspace = 32;
 constexpr int ToucheClavierNum1 = 97;
-
-// The number a row of digit pictures shows, or -1 when a slot holds
-// something else than a digit of its set.
-std::int64_t litRangee(const Controle* cases, int n, int serie) {
-    std::int64_t v = 0;
-    bool vide = true;
-    for (int i = 0; i < n; ++i) {
-        if (!cases[i].visible()) continue;
-        const int d = cases[i].picture() - images::Chiffre(10 * serie);
-        if (d < 0 || d > 9) return -1;
-        v = 10 * v + d;
-        vide = false;
-    }
-    return vide ? -1 : v;
-}
 
 bool visibleAEcran(const Controle* c) {
     for (; c; c = c->parent())
@@ -73,17 +43,17 @@ public:
         for (Controle* c : b->tous())
             if (c->onMouseMove) m_survolables.push_back(c);
         b.pompe.aChaquePompe([this] { dansLaPompe(); });
-        observe();
+        m_livre.observe();
     }
 
     // Plays until `donnes` deals have started.
     void joue(int donnes) {
-        while (m_donnes < donnes && !::testing::Test::HasFailure())
+        while (m_livre.donnes() < donnes && !::testing::Test::HasFailure())
             agit();
     }
 
-    int donnes() const { return m_donnes; }
-    int doubles() const { return m_doubles; }
+    int donnes() const { return m_livre.donnes(); }
+    int doubles() const { return m_livre.doubles(); }
     int pompesObservees() const { return m_observations; }
 
 private:
@@ -153,25 +123,24 @@ private:
     }
 
     void apres(const Controle* nouvellePartie) {
-        observe();
-        if (nouvellePartie) {
-            m_credit = 200;
-            m_attente = 0;
-            m_pioche = false;
-            EXPECT_EQ(b->Capital, 200);
-        }
-        controle();
+        m_livre.observe();
+        if (nouvellePartie) m_livre.nouvellePartie();
+        m_livre.controle();
     }
 
     void dansLaPompe() {
         ++m_observations;
         if (b.pompe.profondeur() > ProfondeurMaximum && !::testing::Test::HasFailure())
             ADD_FAILURE() << "pumps nested " << b.pompe.profondeur() << " deep";
-        observe();
-        controle();
+        m_livre.observe();
+        m_livre.controle();
+        if (!b->autoPlayEnCours())
+            m_debutAuto = -1;
+        else if (m_debutAuto < 0)
+            m_debutAuto = m_livre.donnes();
         // Automatic play runs until STOP: the player presses it sooner or
         // later, also when AUTO was itself clicked inside a pump.
-        if (b->autoPlayEnCours() && (tire(400) == 0 || m_donnes - m_debutAuto > 60)) {
+        if (b->autoPlayEnCours() && (tire(400) == 0 || m_livre.donnes() - m_debutAuto > 60)) {
             b->AutoPlayStop.onClick();
             apres(nullptr);
         } else if (m_injection < 8 && tire(30) == 0) {
@@ -179,150 +148,6 @@ private:
             agit();
             --m_injection;
         }
-    }
-
-    // The counter's values between the draws and at the end of a deal.
-    struct Phases {
-        int entre, fin;
-    };
-    static Phases phases(bool jeu2) { return jeu2 ? Phases{25, 50} : Phases{5, 10}; }
-
-    // The card shown at a position of the game in view, or -1 for a back.
-    int carteMontree(bool jeu2, int position) {
-        const int image = jeu2 ? b->Deal2[position].picture() - images::PetiteCarte(0)
-                               : b->Deal[position].picture() - images::Carte(0);
-        return image >= 0 && image < 54 ? image : -1;
-    }
-
-    // Follows the deal counter and the cards shown; updates the ledger.
-    void observe() {
-        const bool jeu2 = b->jeu2Affiche();
-        const int n = b->NbCartesTirees;
-        const Phases p = phases(jeu2);
-        const Phases avant = phases(m_jeu2);
-        const bool memeJeu = jeu2 == m_jeu2;
-        if (m_compteur == avant.fin && !(memeJeu && n == p.fin)) { // the win joins the credit
-            m_credit = std::min<std::int64_t>(m_credit + m_attente, ArgentMaximum);
-            m_attente = 0;
-        }
-        const bool premierTirage = n >= 1 && n <= p.entre;
-        if (premierTirage && !(memeJeu && m_compteur >= 1 && m_compteur <= avant.entre)) { // a deal starts
-            m_credit -= b->NiveauMise * b->Mise;
-            ++m_donnes;
-            if (b->autoPlayEnCours() && m_debutAuto < 0) m_debutAuto = m_donnes;
-        }
-        if (!b->autoPlayEnCours()) m_debutAuto = -1;
-        if (n == p.fin && !(memeJeu && m_compteur == p.fin)) m_finATraiter = true;
-        if (n > p.fin) ADD_FAILURE() << "counter " << n;
-        m_compteur = n;
-        m_jeu2 = jeu2;
-
-        if (b->occupe()) return;
-        if (m_finATraiter) {
-            m_finATraiter = false;
-            finDeDonne(jeu2);
-        }
-        if (n == p.entre) cartesDistinctes(jeu2);
-        if (b->DoubleEnCours && !m_pioche) {
-            m_pioche = true;
-            m_donneur = carteMontree(jeu2, 0);
-            EXPECT_TRUE(m_donneur >= 0 && m_donneur < 52 && rangDe(m_donneur) != 12) << m_donneur;
-        } else if (!b->DoubleEnCours && m_pioche) {
-            m_pioche = false;
-            const int joueur = b->CarteChoisie >= 1 ? carteMontree(jeu2, b->CarteChoisie) : -1;
-            if (joueur >= 0) {
-                ++m_doubles;
-                EXPECT_TRUE(joueur < 52 && joueur != m_donneur) << joueur;
-                if (rangDe(joueur) > rangDe(m_donneur)) m_attente *= 2;
-                if (rangDe(joueur) < rangDe(m_donneur)) m_attente = 0;
-            }
-        }
-    }
-
-    // The cards of the deal: distinct, within the deck, each shown where it
-    // was dealt.
-    void cartesDistinctes(bool jeu2) {
-        const int positions = jeu2 ? 25 : 5;
-        std::set<int> vues;
-        for (int i = 0; i < positions; ++i) {
-            const int carte = b->CartesPosees[i];
-            EXPECT_LT(carte, b->NbCartesPaquet);
-            const int montree = carteMontree(jeu2, i);
-            if (montree >= 0) {
-                EXPECT_EQ(montree, carte) << "position " << i;
-            }
-            vues.insert(carte);
-        }
-        EXPECT_EQ(static_cast<int>(vues.size()), positions);
-    }
-
-    // The cells of a grid line, from its geometry: rows, columns, the
-    // diagonal from the upper left corner, the one from the bottom left.
-    static int caseLigne(int ligne, int k) {
-        if (ligne <= 5) return 5 * (ligne - 1) + k;
-        if (ligne <= 10) return 5 * k + ligne - 6;
-        return ligne == 11 ? 6 * k : 5 * (4 - k) + k;
-    }
-
-    void finDeDonne(bool jeu2) {
-        cartesDistinctes(jeu2);
-        if (!jeu2) {
-            std::array<int, 5> main{};
-            for (int i = 0; i < 5; ++i)
-                main[i] = b->CartesPosees[i];
-            const int code = meilleureMain(main);
-            EXPECT_EQ(b->CodeMain, code);
-            m_attente = code == Rien ? 0 : std::int64_t(TablesGains[b->NbJokers][code]) * b->Mise;
-            m_stats += code != Rien;
-            return;
-        }
-        m_attente = 0;
-        for (int ligne = 1; ligne <= b->NiveauMise; ++ligne) {
-            std::array<int, 5> main{};
-            for (int k = 0; k < 5; ++k)
-                main[k] = b->CartesPosees[caseLigne(ligne, k)];
-            const int code = meilleureMain(main);
-            EXPECT_EQ(b->CodeMainLigne[ligne - 1], code) << "line " << ligne;
-            const std::int64_t gain = std::int64_t(TableGains5[code]) * b->Mise;
-            EXPECT_EQ(b->Gains5[ligne - 1].caption(), QString::number(gain)) << "line " << ligne;
-            m_attente += gain;
-            m_stats += code != Rien;
-        }
-        EXPECT_EQ(b->Gains5[12].caption(), QString::number(m_attente));
-    }
-
-    void controle() {
-        // The first fault is the one to read: no flood after it.
-        if (b->occupe() || ::testing::Test::HasFailure()) return;
-        const bool jeu2 = b->jeu2Affiche();
-        EXPECT_NE(jeu2, b->jeu1Affiche()); // one game area at a time
-        EXPECT_GE(b->Capital, 0);
-        EXPECT_EQ(b->Capital, m_credit);
-        EXPECT_EQ(litRangee(b->CapImage.data(), 8, 1), std::min<std::int64_t>(b->Capital, ArgentMaximum));
-        const std::int64_t enAttente = jeu2 ? b->GainTotal5 : b->Gain;
-        if (jeu2) {
-            EXPECT_EQ(b->Gain, 0); // game 2 never writes game 1's pending win
-        }
-        if (b->Gains.caption().isEmpty()) {
-            for (const auto& g : b->GainImage)
-                EXPECT_FALSE(g.visible());
-        } else {
-            EXPECT_EQ(b->Gains.caption(), QString::number(enAttente));
-            EXPECT_EQ(litRangee(b->GainImage.data(), 8, 0), enAttente);
-        }
-        // Only a win the ledger knows of is shown as pending after a deal.
-        if (b->NbCartesTirees == phases(jeu2).fin && !b->DoubleEnCours && !m_pioche) {
-            EXPECT_EQ(enAttente, m_attente);
-        }
-        EXPECT_EQ(b->Mises.caption(), QString::number(b->NiveauMise * b->Mise));
-        EXPECT_EQ(litRangee(b->MiseImage.data(), 3, 2), b->NiveauMise * b->Mise);
-        EXPECT_EQ(litRangee(b->UnàDouzeImage.data(), 2, 2), b->NiveauMise);
-        // STATS count the paying hands of finished deals only: every paying
-        // line of a grid's second draw.
-        int stats = 0;
-        for (int f : b->Frequences)
-            stats += f;
-        EXPECT_EQ(stats, m_stats);
     }
 
     int tire(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_hasard); }
@@ -337,17 +162,7 @@ private:
     int m_injection = 0;
     int m_observations = 0;
 
-    // The ledger.
-    std::int64_t m_credit = 200;
-    std::int64_t m_attente = 0; // the win the next deal or QUITTE collects
-    int m_compteur = 0;
-    bool m_jeu2 = false;
-    bool m_finATraiter = false;
-    int m_stats = 0;
-    bool m_pioche = false; // a double awaits its pick
-    int m_donneur = -1;
-    int m_donnes = 0;
-    int m_doubles = 0;
+    GrandLivre m_livre{*b};
     int m_debutAuto = -1;
 };
 
@@ -359,9 +174,7 @@ TEST(Tempete, TheLedgerHoldsUnderAStormOfCommands) {
             const int donnes = echantillon(jeu2 ? 1500 : 5000);
             t.joue(donnes);
             EXPECT_GE(t.donnes(), donnes);
-            if (!jeu2) {
-                EXPECT_GT(t.doubles(), donnes / 250);
-            }
+            EXPECT_GT(t.doubles(), donnes / 250);
             EXPECT_LE(t.b.pompe.profondeurMax(), ProfondeurMaximum);
             RecordProperty("pumps", t.pompesObservees());
         }
