@@ -1,5 +1,7 @@
 // KORVAND: video poker on one 1024 x 768 table.
+#include "BanqueSons.h"
 #include "media/AffichageX11.h"
+#include "media/SequenceurFluid.h"
 #include "media/SurveillantSignaux.h"
 #include "window/FenetrePoker.h"
 #include "window/JeuPoker.h"
@@ -17,7 +19,7 @@ int main(int argc, char* argv[]) {
     PompeQt pompe;
     HasardMelangeur hasard;
     NavigateurMuet navigateur;
-    MusiqueMuette musique;
+    SequenceurFluid musique(QStringLiteral(KORVAND_SOUNDFONT));
     // Ctrl+C, a kill or the terminal closing end the game as its door does
     // (the quit is given below, once the window exists).
     SurveillantSignaux signaux;
@@ -41,5 +43,6 @@ int main(int argc, char* argv[]) {
 
     jeu.Form_Load();
     if (jeu.termine()) return 0;
+    fenetre.synchronise(); // what the last steps of start-up changed (the music)
     return QApplication::exec();
 }

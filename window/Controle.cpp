@@ -27,7 +27,13 @@ void Controle::setPolice(const Police& v) {
 }
 
 void ListeFichiers::lit(const QString& dossier) {
-    m_fichiers = QDir(dossier).entryList({m_motif}, QDir::Files, QDir::Name);
+    m_dossier = QDir(dossier).absolutePath();
+    // Files without QDir::System: no FIFO, socket, device or broken link.
+    m_fichiers = QDir(m_dossier).entryList({m_motif}, QDir::Files, QDir::Name);
+}
+
+QString ListeFichiers::chemin(int i) const {
+    return QDir(m_dossier).filePath(m_fichiers.at(i));
 }
 
 void Minuterie::setInterval(int ms) {

@@ -179,16 +179,23 @@ private:
 };
 
 // The hidden list of the files of a folder that match a pattern, as the
-// file list of the picture bank keeps the MIDI pieces.
+// file list of the picture bank keeps the MIDI pieces. Read once; the list
+// keeps its folder, so each entry's path does not depend on the current
+// directory.
 class ListeFichiers {
 public:
     explicit ListeFichiers(QString motif) : m_motif(std::move(motif)) {}
     const QString& motif() const { return m_motif; }
-    const QStringList& fichiers() const { return m_fichiers; }
-    void lit(const QString& dossier); // the matching files of the folder, by name
+    const QStringList& fichiers() const { return m_fichiers; } // bare names
+    // The regular files of the folder (links followed) that match, by name,
+    // the pattern's case ignored.
+    void lit(const QString& dossier);
+    const QString& dossier() const { return m_dossier; }
+    QString chemin(int i) const; // the absolute path of entry i
 
 private:
     QString m_motif;
+    QString m_dossier;
     QStringList m_fichiers;
 };
 

@@ -11,8 +11,9 @@
 namespace korvand {
 
 void JeuPoker::Form_Load() {
-    // The MIDI pieces of the folder the program starts in.
-    FileMid.lit(QDir::currentPath());
+    // The MIDI pieces, listed once, from the program's own folder where
+    // they ship, whatever folder the program was started from.
+    FileMid.lit(m_s.dossierProgramme);
 
     // The display mode first: a screen too low asks for a switch to
     // 1024 x 768. A refusal ends the program here, before anything is
@@ -73,7 +74,7 @@ void JeuPoker::Form_Load() {
     AfficheProbInitiales(); // its header and backgrounds are those of the layout
 
     SSMusic.setPicture(images::MusiqueOn);
-    m_s.musique->joueMusic();
+    JoueMusic();
 }
 
 void JeuPoker::Form_QueryUnload() {
@@ -85,7 +86,7 @@ void JeuPoker::Fin_Click() {
     // loops that pump events see the pump stopped and wind down.
     if (m_termine) return;
     m_termine = true;
-    m_s.musique->fermeSequence();
+    m_s.musique->ferme();
     m_s.affichage->restitueResolution();
     m_s.pompe->arrete();
     if (m_s.ecran) m_s.ecran->quitte();

@@ -134,6 +134,11 @@ void JeuPoker::branche() {
     clic(AnnuleConseils5, [this] { AnnuleConseils5_Click(); });
     survol(Conseils5, [this] { Conseils5_MouseMove(); });
     survol(AnnuleConseils5, [this] { AnnuleConseils5_MouseMove(); });
+
+    // Music.
+    clic(SSMusic, [this] { SSMusic_Click(); });
+    survol(SSMusic, [this] { SSMusic_MouseMove(); });
+    MusicTimer.onTimer = [this] { MusicTimer_Timer(); };
 }
 
 bool JeuPoker::faceCachee(int position) const {

@@ -124,6 +124,16 @@ public:
     void Pourcentages_MouseMove(int index);
     void Fréquence_MouseMove(int index);
 
+    // ---- music ----
+    void JoueMusic();
+    void MusicTimer_Timer();
+    void SSMusic_Click();
+    void SSMusic_MouseMove();
+    bool musiqueActive() const; // the music button shows the on picture
+    // The title's interval for a piece of `tempo` µs per quarter note:
+    // 9 tempo / 10000 ms, halves to even; `actuel` when that is below 1 ms.
+    static int intervalleTitre(std::uint32_t tempo, int actuel);
+
     // ---- game 2: grid, lines and bet level ----
     void Moins5_Click();
     void Plus5_Click();
@@ -240,12 +250,18 @@ private:
     void issueDouble(int rang, std::int32_t& gain, Controle& offre);
     // The common refusals of the two game buttons; true when the click stops.
     bool refuseChoixJeu(const Controle& bouton);
+    // Music: the off look (also the silent state), the sequencer closed.
+    void eteintMusique();
 
     Services m_s;
     int m_occupe = 0;
     bool m_clignote = false;   // the status line is blinking
     bool m_boucleAuto = false; // automatic play's loop is running
     bool m_termine = false;
+    // Music: the pieces refused during this run, by entry of FileMid, and
+    // whether a piece is open on the sequencer.
+    std::vector<bool> m_musiquesRefusees;
+    bool m_morceauOuvert = false;
 };
 
 // Marks the game busy for as long as it lives.

@@ -85,12 +85,28 @@ public:
     virtual void navigue(Controle& panneau, const QUrl& adresse) = 0;
 };
 
-// Background music through the MIDI sequencer.
-class Musique {
+// What the sequencer answers when asked to open a piece.
+struct OuvertureMusique {
+    bool acceptee = false;
+    QString raison; // why it was refused
+    // Refused because nothing can be played at all (no player, no
+    // soundfont), not because of this file.
+    bool lecteurIndisponible = false;
+    std::int64_t longueur = 0;    // ticks
+    std::uint32_t tempo = 500000; // µs per quarter note when the first note sounds
+};
+
+// The MIDI sequencer: one piece at a time, opened from an absolute path,
+// checked and read ahead before it is accepted.
+class Sequenceur {
 public:
-    virtual ~Musique() = default;
-    virtual void joueMusic() = 0;     // start a random piece
-    virtual void fermeSequence() = 0; // close the sequencer
+    virtual ~Sequenceur() = default;
+    // Closes what was open, then checks the file; nothing is open after a refusal.
+    virtual OuvertureMusique ouvre(const QString& chemin) = 0;
+    virtual void joue() = 0;
+    // Ticks played: 0 before the start, the length once the piece is done.
+    virtual std::int64_t position() = 0;
+    virtual void ferme() = 0; // stops at once; harmless when nothing is open
 };
 
 // Backends that do nothing: a machine without display switching, web panes
@@ -104,10 +120,17 @@ class NavigateurMuet : public Navigateur {
 public:
     void navigue(Controle&, const QUrl&) override {}
 };
-class MusiqueMuette : public Musique {
+class MusiqueMuette : public Sequenceur {
 public:
-    void joueMusic() override {}
-    void fermeSequence() override {}
+    OuvertureMusique ouvre(const QString&) override {
+        OuvertureMusique o;
+        o.raison = QStringLiteral("no player");
+        o.lecteurIndisponible = true;
+        return o;
+    }
+    void joue() override {}
+    std::int64_t position() override { return 0; }
+    void ferme() override {}
 };
 
 struct Services {
@@ -116,7 +139,7 @@ struct Services {
     Ecran* ecran = nullptr; // may be null in tests
     ModeAffichage* affichage = nullptr;
     Navigateur* navigateur = nullptr;
-    Musique* musique = nullptr;
+    Sequenceur* musique = nullptr;
     QString dossierProgramme; // the program's own folder
     QString hoteWeb;          // the publisher's web host, for the advertising pages
 };

@@ -316,10 +316,12 @@ TEST_P(Signaux, AfterConsentTheEventLoopQuitsOnceAndTheModeComesBack) {
     EXPECT_EQ(j.banc.ecran.montrees, 1);
     EXPECT_FALSE(defautRemis(sig));
 
+    // The start-up's silent music closed the sequencer already.
+    const int fermetures = j.banc.musique.fermetures;
     std::raise(sig);
     EXPECT_TRUE(attendsQue([&] { return j.banc->termine(); }));
     EXPECT_EQ(j.signaux.signalRecu(), sig);
-    EXPECT_EQ(j.banc.musique.fermetures, 1);
+    EXPECT_EQ(j.banc.musique.fermetures, fermetures + 1);
     EXPECT_EQ(j.banc.ecran.quittes, 1);
     EXPECT_EQ(tailleMode(ecranDe(j.x11.serveur.nom())), QSize(800, 600));
     EXPECT_EQ(tailleEcran(ecranDe(j.x11.serveur.nom())), QSize(800, 600));
@@ -338,7 +340,7 @@ TEST_P(Signaux, DuringTheWaitASignalIsARefusal) {
     EXPECT_EQ(j.signaux.signalRecu(), sig);
     EXPECT_FALSE(j.x11.affichage.dialogue()->isVisible());
     EXPECT_EQ(j.banc.ecran.montrees, 0);
-    EXPECT_EQ(j.banc.musique.departs, 0);
+    EXPECT_TRUE(j.banc.musique.ouvertures.isEmpty());
     EXPECT_EQ(j.banc.musique.fermetures, 0);
     EXPECT_EQ(tailleMode(ecranDe(j.x11.serveur.nom())), QSize(800, 600));
 }

@@ -4,12 +4,15 @@
 //     run a scripted action on a given pump (a click in the middle of a draw);
 //   - the random source deals the cards a test scripts, then a seeded mix;
 //   - the screen counts what the game asked of it;
-//   - the display double answers as scripted and logs its calls in order.
+//   - the display double answers as scripted and logs its calls in order;
+//   - the sequencer answers each piece as a test scripts it, in the same log.
 #pragma once
 
 #include "window/JeuPoker.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -124,18 +127,61 @@ public:
     JournalAppels* journal = nullptr;
 };
 
-class CompteurMusique : public Musique {
+// A sequencer that answers each file as scripted (by bare name; a file
+// without a script is refused) and plays up to the position a test sets.
+class SequenceurTest : public Sequenceur {
 public:
-    void joueMusic() override { ++departs; }
-    void fermeSequence() override { ++fermetures; }
-    int departs = 0;
+    static OuvertureMusique accepte(std::int64_t longueur = 1920, std::uint32_t tempo = 500000) {
+        OuvertureMusique o;
+        o.acceptee = true;
+        o.longueur = longueur;
+        o.tempo = tempo;
+        return o;
+    }
+    static OuvertureMusique refuse(const QString& raison, bool lecteurIndisponible = false) {
+        OuvertureMusique o;
+        o.raison = raison;
+        o.lecteurIndisponible = lecteurIndisponible;
+        return o;
+    }
+
+    OuvertureMusique ouvre(const QString& chemin) override {
+        note(QStringLiteral("ouvre"));
+        ouvertures << chemin;
+        const auto it = reponses.find(QFileInfo(chemin).fileName());
+        return it != reponses.end() ? it->second : refuse(QStringLiteral("not a MIDI file"));
+    }
+    void joue() override {
+        note(QStringLiteral("joue"));
+        ++jeux;
+    }
+    std::int64_t position() override {
+        note(QStringLiteral("position"));
+        return positionCourante;
+    }
+    void ferme() override {
+        note(QStringLiteral("ferme"));
+        ++fermetures;
+    }
+
+    std::map<QString, OuvertureMusique> reponses; // by bare file name
+    QStringList ouvertures;                       // the paths, as given
+    std::int64_t positionCourante = 0;
+    int jeux = 0;
     int fermetures = 0;
+    JournalAppels* journal = nullptr;
+
+private:
+    void note(const QString& appel) {
+        if (journal) journal->appels << appel;
+    }
 };
 
 struct Banc {
     // `dossierProgramme`: the program's folder when not the bench's own.
     explicit Banc(bool demarre = true, const QString& dossierProgramme = {}) {
         affichage.journal = &journal;
+        musique.journal = &journal;
         services.pompe = &pompe;
         services.hasard = &hasard;
         services.ecran = &ecran;
@@ -158,6 +204,14 @@ struct Banc {
     // Game 2 chosen, as the player chooses it.
     void montreJeu2() { jeu->Jeu3D_Click(); }
 
+    // A piece in the program's folder (an empty file: the sequencer double
+    // reads nothing) and the sequencer's answer to it.
+    void ajouteMorceau(const QString& nom, const OuvertureMusique& reponse = SequenceurTest::accepte()) {
+        QFile f(QDir(services.dossierProgramme).filePath(nom));
+        f.open(QIODevice::WriteOnly);
+        musique.reponses[nom] = reponse;
+    }
+
     QTemporaryDir dossier;
     JournalAppels journal;
     PompeInstantanee pompe;
@@ -165,7 +219,7 @@ struct Banc {
     EcranTest ecran;
     CompteurAffichage affichage;
     NavigateurMuet navigateur;
-    CompteurMusique musique;
+    SequenceurTest musique;
     Services services;
     std::unique_ptr<JeuPoker> jeu;
 };

@@ -40,7 +40,9 @@ TEST(Demarrage, StartValuesOfTheRecord) {
 }
 
 TEST(Demarrage, LaidOutStateAfterStartUp) {
-    Banc b;
+    Banc b(false);
+    b.ajouteMorceau(QStringLiteral("piece.mid"));
+    b->Form_Load();
     // Game 1 in view, five card backs, the first-draw prompt.
     EXPECT_TRUE(b->SSAireJeu.visible());
     EXPECT_FALSE(b->SSAireJeu5.visible());
@@ -72,7 +74,8 @@ TEST(Demarrage, LaidOutStateAfterStartUp) {
     EXPECT_EQ(b->Fractions[1].caption(), QStringLiteral("123552"));
     // The services of start-up, each once; the music last.
     EXPECT_EQ(b.affichage.verifications, 1);
-    EXPECT_EQ(b.musique.departs, 1);
+    EXPECT_EQ(b.journal.appels, QStringList({QStringLiteral("verifieResolution"), QStringLiteral("ferme"),
+                                             QStringLiteral("ouvre"), QStringLiteral("joue")}));
 }
 
 TEST(Demarrage, SettingsFileIsCreatedEmptyWhenMissing) {
@@ -109,11 +112,13 @@ TEST(Demarrage, OldPictureFilesAreDeletedOnlyByTheirExactNamesInTheProgramFolder
 
 TEST(Demarrage, QuitRunsOnceWhateverClosesTheWindow) {
     Banc b;
+    // The start-up's silent music closed the sequencer already.
+    const int fermetures = b.musique.fermetures;
     b->Form_QueryUnload(); // the close box
     b->Fin_Click();        // then the quit button, say during a pump
     b->Form_QueryUnload();
     EXPECT_TRUE(b->termine());
-    EXPECT_EQ(b.musique.fermetures, 1);
+    EXPECT_EQ(b.musique.fermetures, fermetures + 1);
     EXPECT_EQ(b.affichage.restitutions, 1);
     EXPECT_EQ(b.ecran.quittes, 1);
     EXPECT_TRUE(b.pompe.arret());
@@ -133,7 +138,7 @@ TEST(Demarrage, RefusedDisplaySwitchEndsStartUpBeforeAnythingIsShownOrStarted) {
     EXPECT_TRUE(b->termine());
     EXPECT_TRUE(b.pompe.arret());
     EXPECT_EQ(b.ecran.montrees, 0);
-    EXPECT_EQ(b.musique.departs, 0);
+    EXPECT_TRUE(b.musique.ouvertures.isEmpty());
     // Nothing was opened or switched, so nothing is closed or restored.
     EXPECT_EQ(b.musique.fermetures, 0);
     EXPECT_EQ(b.affichage.restitutions, 0);

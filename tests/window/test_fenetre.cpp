@@ -103,13 +103,15 @@ TEST(Fenetre, GrabShowsTheCardBackAtTheFiveCardPositions) {
 
 TEST(Fenetre, ClosingTheWindowRunsTheQuitHandlerOnce) {
     Ecran e;
+    // The start-up's silent music closed the sequencer already.
+    const int fermetures = e.banc.musique.fermetures;
     e.fenetre.close();
     QApplication::processEvents();
     EXPECT_TRUE(e.banc->termine());
-    EXPECT_EQ(e.banc.musique.fermetures, 1);
+    EXPECT_EQ(e.banc.musique.fermetures, fermetures + 1);
     EXPECT_EQ(e.banc.affichage.restitutions, 1);
     e.fenetre.close();
-    EXPECT_EQ(e.banc.musique.fermetures, 1);
+    EXPECT_EQ(e.banc.musique.fermetures, fermetures + 1);
 }
 
 TEST(Fenetre, SpaceDealsAfterAClickOnAMenuButton) {

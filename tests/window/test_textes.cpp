@@ -402,14 +402,16 @@ TEST(Aides, HelpPanelHidesTheGameAreaUntilOk) {
 }
 
 TEST(Aides, TitleIsEmptyUntilTheFirstTickThenAlternates) {
-    Banc b;
+    Banc b(false);
+    b.ajouteMorceau(QStringLiteral("piece.mid")); // a piece plays: the title runs
+    b->Form_Load();
     EXPECT_EQ(b->TitreImage.picture(), images::Aucune);
     const std::vector<int> attendu = {images::Titre1, images::Titre2, images::Titre1, images::Titre2};
     for (int image : attendu) {
         b->TitreTimer.onTimer();
         EXPECT_EQ(b->TitreImage.picture(), image);
     }
-    EXPECT_EQ(b->TitreTimer.interval(), 500);
+    EXPECT_EQ(b->TitreTimer.interval(), 450); // at the piece's 120 beats per minute
     EXPECT_TRUE(b->TitreTimer.enabled());
 }
 

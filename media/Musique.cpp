@@ -1,0 +1,130 @@
+// Background music: the music button, the piece list and the title's pace.
+//
+// The pieces are the "*.mid*" files of the program's folder, listed once at
+// start-up (FileMid). Each piece is drawn from the game's one random source
+// among the entries not refused during this run; the sequencer checks the
+// file before it plays it, and a refused file is skipped for the rest of
+// the run with one line on standard error. With nothing left to play the
+// music goes silent (the off look) until the player clicks the button
+// again. A one-second timer notices the end of a piece and draws the next;
+// the title blinks at the piece's tempo while it plays.
+#include "window/JeuPoker.h"
+
+#include "assets/Images.h"
+
+#include <cstdio>
+
+namespace korvand {
+
+namespace {
+
+void signale(const QString& ligne) {
+    std::fprintf(stderr, "korvand: %s\n", qPrintable(ligne));
+    std::fflush(stderr);
+}
+
+// Beats per minute from µs per quarter note, rounded.
+QString battementsParMinute(std::uint32_t tempo) {
+    if (tempo == 0) return {};
+    return QString::number((std::uint64_t{60000000} + tempo / 2) / tempo);
+}
+
+} // namespace
+
+int JeuPoker::intervalleTitre(std::uint32_t tempo, int actuel) {
+    // 54000 / bpm ms with bpm = 60000000 / tempo: 9 tempo / 10000 ms.
+    const std::uint64_t dixMillemes = std::uint64_t{9} * tempo;
+    std::uint64_t ms = dixMillemes / 10000;
+    const std::uint64_t reste = dixMillemes % 10000;
+    if (reste > 5000 || (reste == 5000 && ms % 2 == 1)) ++ms;
+    return ms < 1 ? actuel : static_cast<int>(ms);
+}
+
+bool JeuPoker::musiqueActive() const {
+    return SSMusic.picture() == images::MusiqueOn;
+}
+
+void JeuPoker::JoueMusic() {
+    const QStringList& pieces = FileMid.fichiers();
+    m_musiquesRefusees.resize(static_cast<std::size_t>(pieces.size()), false);
+    // Each turn either plays a piece or refuses one for good: at most one
+    // turn per entry, then the silent state.
+    for (;;) {
+        std::vector<int> jouables;
+        for (int i = 0; i < pieces.size(); ++i)
+            if (!m_musiquesRefusees[static_cast<std::size_t>(i)]) jouables.push_back(i);
+        if (jouables.empty()) {
+            eteintMusique();
+            signale(QStringLiteral("no playable MIDI piece in %1").arg(FileMid.dossier()));
+            return;
+        }
+        const int i =
+            jouables[static_cast<std::size_t>(m_s.hasard->entier(static_cast<int>(jouables.size())))];
+        FichierMusique = pieces[i];
+        SSMusic.setCaption(QString::number(i + 1));
+
+        m_s.musique->ferme();
+        const OuvertureMusique o = m_s.musique->ouvre(FileMid.chemin(i));
+        if (!o.acceptee) {
+            if (o.lecteurIndisponible) {
+                // Nothing could play, whichever file: one line, and silence.
+                eteintMusique();
+                signale(QStringLiteral("no music: %1").arg(o.raison));
+                return;
+            }
+            m_musiquesRefusees[static_cast<std::size_t>(i)] = true;
+            signale(QStringLiteral("MIDI piece %1 skipped: %2").arg(FileMid.chemin(i), o.raison));
+            continue;
+        }
+
+        m_s.musique->joue();
+        m_morceauOuvert = true;
+        LongueurMusique = QString::number(o.longueur);
+        TempoMusique = battementsParMinute(o.tempo);
+        TitreTimer.setEnabled(true);
+        MusicTimer.setEnabled(true);
+        TitreTimer.setInterval(intervalleTitre(o.tempo, TitreTimer.interval()));
+        return;
+    }
+}
+
+void JeuPoker::MusicTimer_Timer() {
+    // Before the first piece (the consent dialog's wait) and after a
+    // switch-off nothing is open: nothing to ask, nothing to compare.
+    if (!m_morceauOuvert) return;
+    PositionMusique = QString::number(m_s.musique->position());
+    if (PositionMusique != LongueurMusique) return;
+    MusicTimer.setEnabled(false);
+    TitreTimer.setEnabled(false);
+    TitreImage.setPicture(images::Titre1);
+    JoueMusic();
+}
+
+void JeuPoker::eteintMusique() {
+    SSMusic.setCaption(QString());
+    SSMusic.setPicture(images::MusiqueOff);
+    MusicTimer.setEnabled(false);
+    TitreTimer.setEnabled(false);
+    TitreImage.setPicture(images::Titre1);
+    m_s.musique->ferme();
+    m_morceauOuvert = false;
+}
+
+void JeuPoker::SSMusic_Click() {
+    // No busy guard: the music changes nothing of the game.
+    donneFocus();
+    if (musiqueActive()) {
+        eteintMusique();
+        return;
+    }
+    SSMusic.setPicture(images::MusiqueOn);
+    // The player asks again: the files may have been mended meanwhile.
+    m_musiquesRefusees.assign(m_musiquesRefusees.size(), false);
+    JoueMusic();
+}
+
+void JeuPoker::SSMusic_MouseMove() {
+    afficheTexte(musiqueActive() ? 70 : 71);
+}
+
+} // namespace korvand

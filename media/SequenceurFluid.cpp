@@ -1,0 +1,332 @@
+// The MIDI sequencer on FluidSynth.
+//
+// Threads. The settings, the synthesizer, the soundfont (several megabytes)
+// and the audio output are prepared on a thread of their own, so the window
+// never waits for them. The preparation starts with the first piece, which
+// the start-up asks for once the window is shown, so it does not compete
+// with the window's own start either. A piece asked for meanwhile starts as
+// soon as they are ready. Everything they share sits in `Etat` under one
+// mutex.
+//
+// Players. Each piece gets a new player on the long-lived synthesizer. The
+// player runs on its own timer thread ("player.timing-source" = "system")
+// rather than inside the audio thread: a sample-timed player hooks itself
+// into a list that the audio thread walks without a lock, so it could not
+// be deleted safely while the output runs. The synthesizer's own calls are
+// locked (FluidSynth's thread-safe API), so the player's thread may call
+// them. The player is handed the file's path, never a command text.
+//
+// Closing stops the player, gives a call of its timer that was already
+// under way the time to finish, deletes it, and turns every sound off at
+// once so that no note hangs on.
+#include "media/SequenceurFluid.h"
+
+#include "media/BibliothequeFluid.h"
+#include "media/Midi.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+
+namespace korvand {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The player's timer period is 4 ms; a call under way at the stop has long
+// finished after this.
+constexpr auto DelaiArretLecteur = 12ms;
+// How long quitting waits for a preparation that is still running.
+constexpr auto AttenteFinPreparation = 1000ms;
+// The file output wakes every 441 samples (10 ms at 44.1 kHz), not every
+// millisecond.
+constexpr int PeriodeFichier = 441;
+// The synthesizer's master gain: our pieces then peak about 12 dB below
+// full scale (FluidSynth's default, 0.2, leaves them 8 dB quieter).
+constexpr double Gain = 0.5;
+
+void signale(const QString& ligne) {
+    std::fprintf(stderr, "korvand: %s\n", qPrintable(ligne));
+    std::fflush(stderr);
+}
+
+// FluidSynth's log. While the output is being probed, failures are expected
+// (no sound server, no sound card): the last error is kept for our own line
+// and nothing is printed. Afterwards an error is a real problem: one line.
+thread_local bool t_preparation = false;
+thread_local QString t_derniereErreur;
+
+void journalFluid(int niveau, const char* message, void*) {
+    if (niveau > FLUID_ERR) return;
+    if (t_preparation) {
+        t_derniereErreur = QString::fromLocal8Bit(message);
+        return;
+    }
+    signale(QStringLiteral("fluidsynth: %1").arg(QString::fromLocal8Bit(message)));
+}
+
+// The ALSA library prints every failed probe of a card that is not there.
+void alsaMuette(const char*, int, const char*, int, const char*, ...) {}
+
+OuvertureMusique refus(const QString& raison, bool lecteurIndisponible) {
+    OuvertureMusique o;
+    o.raison = raison;
+    o.lecteurIndisponible = lecteurIndisponible;
+    return o;
+}
+
+// The first audio output of `pilotes` that opens, with the ALSA library
+// kept quiet meanwhile. Falling back on the file output says once that the
+// music cannot be heard.
+fluid_audio_driver_t* ouvreSortie(const Fluid& fl, fluid_settings_t* reglages, fluid_synth_t* synth,
+                                  const QStringList& pilotes, QString& pilote, QString& echec) {
+    QStringList essais;
+    if (fl.snd_lib_error_set_handler) fl.snd_lib_error_set_handler(alsaMuette);
+    fluid_audio_driver_t* sortie = nullptr;
+    for (const QString& p : pilotes) {
+        fl.fluid_settings_setstr(reglages, "audio.driver", p.toLatin1().constData());
+        if (p == QLatin1String("file")) {
+            fl.fluid_settings_setstr(reglages, "audio.file.name", "/dev/null");
+            fl.fluid_settings_setstr(reglages, "audio.file.type", "raw");
+            fl.fluid_settings_setint(reglages, "audio.period-size", PeriodeFichier);
+        }
+        t_derniereErreur.clear();
+        sortie = fl.new_fluid_audio_driver(reglages, synth);
+        if (sortie) {
+            pilote = p;
+            break;
+        }
+        essais << QStringLiteral("%1 (%2)").arg(p, t_derniereErreur);
+    }
+    if (fl.snd_lib_error_set_handler) fl.snd_lib_error_set_handler(nullptr);
+    if (!sortie) {
+        echec = QStringLiteral("no audio output: %1").arg(essais.join(QStringLiteral(", ")));
+    } else if (pilote == QLatin1String("file")) {
+        // Nobody hears it: spare the effects, a third of the work.
+        fl.fluid_synth_reverb_on(synth, -1, 0);
+        fl.fluid_synth_chorus_on(synth, -1, 0);
+        if (!essais.isEmpty())
+            signale(QStringLiteral("the music cannot be heard: no sound output (%1)")
+                        .arg(essais.join(QStringLiteral(", "))));
+    }
+    return sortie;
+}
+
+} // namespace
+
+struct SequenceurFluid::Etat {
+    std::mutex mutex;
+    const Fluid* fl = nullptr; // the library, once prepared
+    std::condition_variable finPreparation;
+    bool preparationFinie = false;
+    bool abandonne = false; // the owner is gone: the thread cleans up
+    QString echec;          // why nothing can play, once prepared
+    QString pilote;
+    fluid_settings_t* reglages = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_audio_driver_t* sortie = nullptr;
+
+    // The piece.
+    bool ouvert = false;
+    bool jeuDemande = false;
+    bool injouable = false; // accepted, but the player could not start it
+    QByteArray chemin;
+    std::int64_t longueur = 0;
+    fluid_player_t* lecteur = nullptr;
+
+    // With the mutex held.
+    void demarre() {
+        jeuDemande = false;
+        fl->fluid_synth_system_reset(synth); // no instrument or controller carries over
+        lecteur = fl->new_fluid_player(synth);
+        if (!lecteur || fl->fluid_player_add(lecteur, chemin.constData()) != FLUID_OK ||
+            fl->fluid_player_play(lecteur) != FLUID_OK)
+            injouable = true;
+    }
+    void arreteLecteur() {
+        if (!lecteur) return;
+        fl->fluid_player_stop(lecteur);
+        fl->fluid_player_join(lecteur);
+        std::this_thread::sleep_for(DelaiArretLecteur);
+        fl->delete_fluid_player(lecteur);
+        lecteur = nullptr;
+    }
+    void detruit() {
+        if (sortie) fl->delete_fluid_audio_driver(sortie);
+        if (synth) fl->delete_fluid_synth(synth);
+        if (reglages) fl->delete_fluid_settings(reglages);
+        sortie = nullptr;
+        synth = nullptr;
+        reglages = nullptr;
+    }
+};
+
+// The preparation, on its own thread.
+void SequenceurFluid::prepare(std::shared_ptr<Etat> etat, QString soundfont, QStringList pilotes) {
+    QString echec;
+    const Fluid* fl = chargeFluid(echec);
+    fluid_settings_t* reglages = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_audio_driver_t* sortie = nullptr;
+    QString pilote;
+    if (fl) {
+        static std::once_flag journal;
+        std::call_once(journal, [fl] {
+            for (int niveau : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+                fl->fluid_set_log_function(niveau, journalFluid, nullptr);
+        });
+        t_preparation = true;
+        reglages = fl->new_fluid_settings();
+        if (reglages) {
+            fl->fluid_settings_setstr(reglages, "player.timing-source", "system");
+            fl->fluid_settings_setnum(reglages, "synth.gain", Gain);
+            synth = fl->new_fluid_synth(reglages);
+        }
+        if (!synth) {
+            echec = QStringLiteral("the synthesizer cannot start");
+        } else if (!QFileInfo(soundfont).isAbsolute() || !QFileInfo(soundfont).isFile()) {
+            echec = QStringLiteral("soundfont %1 not found").arg(soundfont);
+        } else if (t_derniereErreur.clear();
+                   fl->fluid_synth_sfload(synth, QFile::encodeName(soundfont).constData(), 1) ==
+                   FLUID_FAILED) {
+            echec = QStringLiteral("soundfont %1 cannot be loaded (%2)").arg(soundfont, t_derniereErreur);
+        } else {
+            sortie = ouvreSortie(*fl, reglages, synth, pilotes, pilote, echec);
+        }
+        t_preparation = false;
+        if (!echec.isEmpty()) {
+            if (synth) fl->delete_fluid_synth(synth);
+            if (reglages) fl->delete_fluid_settings(reglages);
+            synth = nullptr;
+            reglages = nullptr;
+        }
+    }
+
+    std::lock_guard verrou(etat->mutex);
+    etat->fl = fl;
+    etat->reglages = reglages;
+    etat->synth = synth;
+    etat->sortie = sortie;
+    etat->echec = echec;
+    etat->pilote = pilote;
+    etat->preparationFinie = true;
+    if (etat->abandonne) {
+        etat->detruit();
+        return;
+    }
+    if (echec.isEmpty() && etat->ouvert && etat->jeuDemande) etat->demarre();
+    etat->finPreparation.notify_all();
+}
+
+QStringList SequenceurFluid::pilotesParDefaut() {
+    return {QStringLiteral("pulseaudio"), QStringLiteral("alsa"), QStringLiteral("file")};
+}
+
+SequenceurFluid::SequenceurFluid(const QString& soundfont, const QStringList& pilotes)
+    : m_etat(std::make_shared<Etat>()), m_soundfont(soundfont), m_pilotes(pilotes) {}
+
+void SequenceurFluid::demarrePreparation() {
+    if (m_preparation.joinable()) return;
+    m_preparation = std::thread(prepare, m_etat, m_soundfont, m_pilotes);
+}
+
+SequenceurFluid::~SequenceurFluid() {
+    ferme();
+    if (!m_preparation.joinable()) return;
+    std::unique_lock verrou(m_etat->mutex);
+    if (!m_etat->finPreparation.wait_for(verrou, AttenteFinPreparation,
+                                         [this] { return m_etat->preparationFinie; })) {
+        // A sound server that does not answer: leave the thread to clean
+        // up after itself and quit now.
+        m_etat->abandonne = true;
+        verrou.unlock();
+        m_preparation.detach();
+        return;
+    }
+    verrou.unlock();
+    m_preparation.join();
+    m_etat->detruit();
+}
+
+OuvertureMusique SequenceurFluid::ouvre(const QString& chemin) {
+    demarrePreparation();
+    ferme();
+    {
+        std::lock_guard verrou(m_etat->mutex);
+        if (m_etat->preparationFinie && !m_etat->echec.isEmpty()) return refus(m_etat->echec, true);
+    }
+    const midi::Lecture l = midi::lisFichier(chemin);
+    if (!l.acceptee) return refus(l.raison, false);
+
+    std::lock_guard verrou(m_etat->mutex);
+    m_etat->ouvert = true;
+    m_etat->injouable = false;
+    m_etat->chemin = QFile::encodeName(chemin);
+    m_etat->longueur = l.longueur;
+    OuvertureMusique o;
+    o.acceptee = true;
+    o.longueur = l.longueur;
+    o.tempo = l.tempo;
+    return o;
+}
+
+void SequenceurFluid::joue() {
+    std::lock_guard verrou(m_etat->mutex);
+    Etat& e = *m_etat;
+    if (!e.ouvert || e.lecteur) return;
+    if (!e.preparationFinie) {
+        e.jeuDemande = true; // starts when the synthesizer is ready
+        return;
+    }
+    if (e.echec.isEmpty()) e.demarre();
+}
+
+std::int64_t SequenceurFluid::position() {
+    std::lock_guard verrou(m_etat->mutex);
+    const Etat& e = *m_etat;
+    if (!e.ouvert) return 0;
+    // A piece that cannot play counts as played, so the game moves on (and
+    // the next open says why).
+    if (e.injouable || (e.preparationFinie && !e.echec.isEmpty())) return e.longueur;
+    if (!e.lecteur) return 0;
+    if (e.fl->fluid_player_get_status(e.lecteur) == FLUID_PLAYER_DONE) return e.longueur;
+    // Past its last event the player goes on "playing" until every voice
+    // has died away and two seconds more: the piece itself is over.
+    return std::min<std::int64_t>(e.fl->fluid_player_get_current_tick(e.lecteur), e.longueur);
+}
+
+void SequenceurFluid::ferme() {
+    std::lock_guard verrou(m_etat->mutex);
+    Etat& e = *m_etat;
+    e.ouvert = false;
+    e.jeuDemande = false;
+    e.injouable = false;
+    e.arreteLecteur();
+    if (e.synth) e.fl->fluid_synth_all_sounds_off(e.synth, -1);
+}
+
+bool SequenceurFluid::attendPreparation(int ms) {
+    demarrePreparation();
+    std::unique_lock verrou(m_etat->mutex);
+    m_etat->finPreparation.wait_for(verrou, std::chrono::milliseconds(ms),
+                                    [this] { return m_etat->preparationFinie; });
+    return m_etat->preparationFinie && m_etat->echec.isEmpty();
+}
+
+QString SequenceurFluid::pilote() const {
+    std::lock_guard verrou(m_etat->mutex);
+    return m_etat->pilote;
+}
+
+int SequenceurFluid::voixActives() const {
+    std::lock_guard verrou(m_etat->mutex);
+    return m_etat->synth ? m_etat->fl->fluid_synth_get_active_voice_count(m_etat->synth) : 0;
+}
+
+} // namespace korvand

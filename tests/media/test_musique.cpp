@@ -1,0 +1,327 @@
+// The music of the main window with a sequencer double: the piece list, the
+// draw, the end of a piece, the button, its hint, the refusals, the quit,
+// and the title's pace.
+#include "assets/Images.h"
+#include "tests/support/Banc.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace korvand;
+using korvand::test::Banc;
+using korvand::test::SequenceurTest;
+
+namespace {
+
+// A bench whose program folder has a blank in its name, with the pieces a
+// test puts there before the start-up.
+class Musique : public ::testing::Test {
+protected:
+    void demarre(const QStringList& pieces) {
+        for (const QString& p : pieces)
+            b.ajouteMorceau(p);
+        b->Form_Load();
+    }
+    QString chemin(const QString& nom) const { return QDir(m_dossier.path()).filePath(nom); }
+    QStringList lignesErreur(const std::string& sortie) const {
+        return QString::fromStdString(sortie).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir m_dossier{QDir::tempPath() + QStringLiteral("/korvand musique XXXXXX")};
+    Banc b{false, m_dossier.path()};
+};
+
+void fichierVide(const QString& chemin) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+// ---- the piece list ----
+
+TEST(ListeFichiers, RegularFilesMatchingThePatternByNameWithAbsolutePaths) {
+    QTemporaryDir d;
+    const QDir dossier(d.path());
+    for (const char* nom : {"b.mid", "A.MID", "c.midi", "d.mi", "e.txt", "f.mid.bak"})
+        fichierVide(dossier.filePath(QString::fromLatin1(nom)));
+    ASSERT_TRUE(dossier.mkdir(QStringLiteral("g.mid")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dossier.filePath(QStringLiteral("h.mid"))).constData(), 0600), 0);
+    ASSERT_TRUE(
+        QFile::link(dossier.filePath(QStringLiteral("b.mid")), dossier.filePath(QStringLiteral("i.mid"))));
+    ASSERT_TRUE(
+        QFile::link(dossier.filePath(QStringLiteral("absent")), dossier.filePath(QStringLiteral("j.mid"))));
+
+    ListeFichiers l(QStringLiteral("*.mid*"));
+    l.lit(d.path());
+    EXPECT_EQ(l.fichiers(),
+              QStringList({QStringLiteral("A.MID"), QStringLiteral("b.mid"), QStringLiteral("c.midi"),
+                           QStringLiteral("f.mid.bak"), QStringLiteral("i.mid")}));
+    EXPECT_EQ(l.chemin(1), dossier.filePath(QStringLiteral("b.mid")));
+    EXPECT_TRUE(QDir::isAbsolutePath(l.chemin(1)));
+}
+
+TEST_F(Musique, TheListComesFromTheProgramFolderWhateverTheCurrentOne) {
+    QTemporaryDir ailleurs;
+    fichierVide(QDir(ailleurs.path()).filePath(QStringLiteral("ailleurs.mid")));
+    const QString avant = QDir::currentPath();
+    QDir::setCurrent(ailleurs.path()); // started from another folder
+    demarre({QStringLiteral("ici.mid")});
+    QDir::setCurrent(avant);
+    EXPECT_EQ(b->FileMid.fichiers(), QStringList{QStringLiteral("ici.mid")});
+    EXPECT_EQ(b.musique.ouvertures, QStringList{chemin(QStringLiteral("ici.mid"))});
+}
+
+// ---- start-up, the draw and the end of a piece ----
+
+TEST_F(Musique, StartUpPlaysTheDrawnEntryThroughItsAbsolutePath) {
+    const QStringList pieces = {QStringLiteral("a b.mid"), QStringLiteral("c\"d.mid"),
+                                QStringLiteral("é.mid")};
+    for (int i = 0; i < pieces.size(); ++i) {
+        SCOPED_TRACE(i);
+        Banc banc(false, m_dossier.path());
+        for (const QString& p : pieces)
+            banc.ajouteMorceau(p, SequenceurTest::accepte(1920 + i, 625000));
+        banc.hasard.script({i});
+        banc->Form_Load();
+        EXPECT_EQ(banc->SSMusic.caption(), QString::number(i + 1));
+        EXPECT_EQ(banc->SSMusic.picture(), images::MusiqueOn);
+        EXPECT_EQ(banc->FichierMusique, pieces[i]);
+        EXPECT_EQ(banc.musique.ouvertures, QStringList{chemin(pieces[i])}); // verbatim, quotes and all
+        EXPECT_EQ(banc.journal.appels.mid(1),
+                  QStringList({QStringLiteral("ferme"), QStringLiteral("ouvre"), QStringLiteral("joue")}));
+        EXPECT_EQ(banc->LongueurMusique, QString::number(1920 + i));
+        EXPECT_EQ(banc->TempoMusique, QStringLiteral("96"));
+        EXPECT_TRUE(banc->MusicTimer.enabled());
+        EXPECT_TRUE(banc->TitreTimer.enabled());
+        EXPECT_EQ(banc->TitreTimer.interval(), 562);
+    }
+}
+
+TEST_F(Musique, ATickBeforeTheFirstPieceOrWhileOffCallsNothing) {
+    b.ajouteMorceau(QStringLiteral("a.mid"));
+    b->MusicTimer.onTimer(); // the consent dialog's wait: nothing open yet
+    EXPECT_TRUE(b.journal.appels.isEmpty());
+    EXPECT_TRUE(b->PositionMusique.isEmpty());
+
+    b->Form_Load();
+    b->SSMusic_Click(); // off
+    b.journal.appels.clear();
+    b.musique.positionCourante = 1920; // even at the piece's length
+    b->MusicTimer.onTimer();
+    EXPECT_TRUE(b.journal.appels.isEmpty());
+    EXPECT_EQ(b.musique.ouvertures.size(), 1);
+}
+
+TEST_F(Musique, TheEndOfAPieceDrawsTheNextFromTheWholeList) {
+    demarre({QStringLiteral("a.mid"), QStringLiteral("b.mid")});
+    b.musique.positionCourante = 1000; // under way
+    b->TitreTimer.onTimer();
+    b->MusicTimer.onTimer();
+    EXPECT_EQ(b->PositionMusique, QStringLiteral("1000"));
+    EXPECT_EQ(b.musique.ouvertures.size(), 1);
+    EXPECT_EQ(b->TitreImage.picture(), images::Titre1);
+    b->TitreTimer.onTimer();
+
+    const int tirages = b.hasard.tirages();
+    b.hasard.script({0});
+    b.musique.positionCourante = 1920; // done
+    b->MusicTimer.onTimer();
+    EXPECT_EQ(b->TitreImage.picture(), images::Titre1); // the title starts again from its first frame
+    EXPECT_EQ(b.hasard.tirages(), tirages + 1);
+    EXPECT_EQ(b.musique.ouvertures.size(), 2);
+    EXPECT_EQ(b.musique.ouvertures.last(), chemin(QStringLiteral("a.mid")));
+    EXPECT_TRUE(b->MusicTimer.enabled());
+    EXPECT_TRUE(b->TitreTimer.enabled());
+}
+
+TEST_F(Musique, AOneFileListPlaysItsPieceAgainUnderTheSameNumber) {
+    demarre({QStringLiteral("seul.mid")});
+    b.musique.positionCourante = 1920;
+    for (int fin = 0; fin < 3; ++fin)
+        b->MusicTimer.onTimer();
+    EXPECT_EQ(b.musique.ouvertures, QStringList(4, chemin(QStringLiteral("seul.mid"))));
+    EXPECT_EQ(b.musique.jeux, 4);
+    EXPECT_EQ(b->SSMusic.caption(), QStringLiteral("1"));
+}
+
+// ---- the button and its hint ----
+
+TEST_F(Musique, SwitchingOffSilencesAndSwitchingOnPlaysANewlyDrawnPiece) {
+    demarre({QStringLiteral("a.mid"), QStringLiteral("b.mid")});
+    const int focus = b.ecran.focus;
+    b->SSMusic_Click();
+    EXPECT_EQ(b.ecran.focus, focus + 1);
+    EXPECT_EQ(b->SSMusic.caption(), QString());
+    EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOff);
+    EXPECT_FALSE(b->MusicTimer.enabled());
+    EXPECT_FALSE(b->TitreTimer.enabled());
+    EXPECT_EQ(b->TitreImage.picture(), images::Titre1);
+    EXPECT_EQ(b.journal.appels.last(), QStringLiteral("ferme"));
+
+    const int tirages = b.hasard.tirages();
+    b.hasard.script({1});
+    b->SSMusic_Click();
+    EXPECT_EQ(b.ecran.focus, focus + 2);
+    EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOn);
+    EXPECT_EQ(b->SSMusic.caption(), QStringLiteral("2"));
+    EXPECT_EQ(b.hasard.tirages(), tirages + 1);
+    EXPECT_EQ(b.journal.appels.last(), QStringLiteral("joue"));
+    EXPECT_TRUE(b->MusicTimer.enabled());
+    EXPECT_TRUE(b->TitreTimer.enabled());
+}
+
+TEST_F(Musique, TheButtonWorksInTheMiddleOfADraw) {
+    demarre({QStringLiteral("a.mid")});
+    b->SSVitesse_Click(0); // slow display: the deal pumps events
+    bool occupe = false;
+    b.pompe.auPompage(3, [&] {
+        occupe = b->occupe();
+        b->SSMusic_Click();
+    });
+    b->Jouer_Click();
+    EXPECT_TRUE(occupe);
+    EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOff);
+    EXPECT_EQ(b->NbCartesTirees, 5);
+}
+
+TEST_F(Musique, TheHintTellsTheStateInTheCurrentLanguage) {
+    demarre({QStringLiteral("a.mid")});
+    const struct {
+        bool active;
+        int langue; // SSLangue: 0 English, 1 French
+        const char* texte;
+    } cas[] = {
+        {true, 1, "Musique. Cliquez pour stopper la musique"},
+        {false, 1, "Pas de musique. Cliquez pour activer la musique"},
+        {true, 0, "Music. Click on to play off the music"},
+        {false, 0, "No music. Click on to play on the music"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        b->SSLangue_Click(c.langue);
+        if (b->musiqueActive() != c.active) b->SSMusic_Click();
+        b->SSMusic_MouseMove();
+        EXPECT_EQ(b->SSMessages.caption(), QString::fromUtf8(c.texte));
+        EXPECT_EQ(b->NumMessage, c.active ? 70 : 71);
+    }
+    b->AutoPlay.setBevel(0); // automatic play does not blank this hint
+    b->SSMusic_MouseMove();
+    EXPECT_EQ(b->SSMessages.caption(), QStringLiteral("No music. Click on to play on the music"));
+}
+
+// ---- refusals and the silent state ----
+
+TEST_F(Musique, ARefusedFileIsSkippedForTheRestOfTheRun) {
+    b.ajouteMorceau(QStringLiteral("a.mid"), SequenceurTest::refuse(QStringLiteral("not a MIDI file")));
+    b.ajouteMorceau(QStringLiteral("b.mid"));
+    b.hasard.script({0, 0});
+    testing::internal::CaptureStderr();
+    b->Form_Load();
+    const QStringList lignes = lignesErreur(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(b.musique.ouvertures,
+              QStringList({chemin(QStringLiteral("a.mid")), chemin(QStringLiteral("b.mid"))}));
+    EXPECT_EQ(b->SSMusic.caption(), QStringLiteral("2")); // its number in the whole list
+    EXPECT_EQ(b->FichierMusique, QStringLiteral("b.mid"));
+    EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOn);
+    ASSERT_EQ(lignes.size(), 1);
+    EXPECT_TRUE(lignes[0].contains(chemin(QStringLiteral("a.mid"))));
+    EXPECT_TRUE(lignes[0].contains(QStringLiteral("not a MIDI file")));
+
+    // Later draws are among the others only.
+    b.musique.positionCourante = 1920;
+    for (int fin = 0; fin < 3; ++fin)
+        b->MusicTimer.onTimer();
+    EXPECT_EQ(b.musique.ouvertures.mid(2), QStringList(3, chemin(QStringLiteral("b.mid"))));
+}
+
+TEST_F(Musique, WithEveryFileBadTheMusicFallsSilentUntilAClick) {
+    for (const char* nom : {"a.mid", "b.mid", "c.mid"})
+        b.ajouteMorceau(QString::fromLatin1(nom), SequenceurTest::refuse(QStringLiteral("truncated header")));
+    testing::internal::CaptureStderr();
+    b->Form_Load();
+    const QStringList lignes = lignesErreur(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(b.musique.ouvertures.size(), 3); // each file once
+    ASSERT_EQ(lignes.size(), 4);
+    EXPECT_TRUE(lignes[3].contains(QStringLiteral("no playable MIDI piece in ") + m_dossier.path()));
+    EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOff);
+    EXPECT_EQ(b->SSMusic.caption(), QString());
+    EXPECT_FALSE(b->MusicTimer.enabled());
+    EXPECT_FALSE(b->TitreTimer.enabled());
+    EXPECT_EQ(b->TitreImage.picture(), images::Titre1);
+    EXPECT_EQ(b.journal.appels.last(), QStringLiteral("ferme"));
+
+    for (int seconde = 0; seconde < 5; ++seconde)
+        b->MusicTimer.onTimer();
+    EXPECT_EQ(b.musique.ouvertures.size(), 3); // no retry by the timer
+    b->SSMusic_MouseMove();
+    EXPECT_EQ(b->NumMessage, 71);
+
+    b->SSMusic_Click(); // the player asks again: every file is tried again
+    EXPECT_EQ(b.musique.ouvertures.size(), 6);
+    EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOff);
+}
+
+TEST_F(Musique, AnEmptyListFallsSilentWithoutAskingTheRandomSource) {
+    testing::internal::CaptureStderr();
+    b->Form_Load();
+    const QStringList lignes = lignesErreur(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(b.hasard.tirages(), 0);
+    EXPECT_TRUE(b.musique.ouvertures.isEmpty());
+    EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOff);
+    EXPECT_EQ(lignes.size(), 1);
+    b->SSMusic_Click();
+    EXPECT_EQ(b.hasard.tirages(), 0);
+}
+
+TEST_F(Musique, APlayerThatCannotPlayAnythingSaysSoOnce) {
+    for (const char* nom : {"a.mid", "b.mid", "c.mid"})
+        b.ajouteMorceau(QString::fromLatin1(nom),
+                        SequenceurTest::refuse(QStringLiteral("soundfont /x.sf2 not found"), true));
+    testing::internal::CaptureStderr();
+    b->Form_Load();
+    const QStringList lignes = lignesErreur(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(b.musique.ouvertures.size(), 1);
+    ASSERT_EQ(lignes.size(), 1);
+    EXPECT_TRUE(lignes[0].contains(QStringLiteral("soundfont /x.sf2 not found")));
+    EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOff);
+    b->SSMusic_Click(); // no file was blamed: a click tries again
+    EXPECT_EQ(b.musique.ouvertures.size(), 2);
+}
+
+// ---- quit ----
+
+TEST_F(Musique, QuitClosesTheSequencerOnceBeforeTheDisplayModeIsRestored) {
+    demarre({QStringLiteral("a.mid")});
+    b.journal.appels.clear();
+    b->Form_QueryUnload();
+    b->Fin_Click();
+    EXPECT_EQ(b.journal.appels, QStringList({QStringLiteral("ferme"), QStringLiteral("restitueResolution")}));
+}
+
+// ---- the title's pace ----
+
+TEST(IntervalleTitre, NineTenThousandthsOfTheTempoHalvesToEven) {
+    const struct {
+        std::uint32_t tempo;
+        int intervalle;
+    } cas[] = {
+        {500000, 450},     {625000, 562}, {515000, 464}, {505000, 454}, {416666, 375},
+        {16777215, 15099}, {5556, 5},     {5555, 5},     {1112, 1},     {1111, 1},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(JeuPoker::intervalleTitre(c.tempo, 777), c.intervalle) << c.tempo;
+    for (std::uint32_t tempo : {0u, 1u, 555u}) // below 1 ms: the interval stays
+        EXPECT_EQ(JeuPoker::intervalleTitre(tempo, 777), 777) << tempo;
+}
+
+TEST_F(Musique, ATempoTooFastForTheTimerLeavesTheIntervalAsItWas) {
+    b.ajouteMorceau(QStringLiteral("a.mid"), SequenceurTest::accepte(1920, 0));
+    b->Form_Load();
+    EXPECT_EQ(b->TitreTimer.interval(), 500);
+    EXPECT_TRUE(b->TitreTimer.enabled());
+    EXPECT_EQ(b->TempoMusique, QString());
+}
+
+} // namespace

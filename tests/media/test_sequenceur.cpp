@@ -1,0 +1,166 @@
+// The sequencer on the real FluidSynth with the installed General MIDI
+// soundfont. The audio output is the "file" driver writing to /dev/null:
+// the tests never touch the machine's sound system, and play in real time.
+#include "BanqueSons.h"
+#include "media/Midi.h"
+#include "media/SequenceurFluid.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using namespace korvand;
+
+namespace {
+
+constexpr int Division = 480;
+constexpr int PreparationMax = 20000; // ms, a loaded machine included
+
+class Sequenceur : public ::testing::Test {
+protected:
+    // A piece of `temps` quarter notes at 120 beats per minute: a chord
+    // held from the start, a note on every beat.
+    QString ecritPiece(const QString& nom, int temps) {
+        midi::Piste p;
+        p.tempo(0, 500000);
+        p.programme(0, 0, 0);
+        for (int h : {48, 55, 64})
+            p.note(0, 1, h, 70, static_cast<std::uint32_t>(temps * Division));
+        for (int t = 0; t < temps; ++t)
+            p.note(static_cast<std::uint32_t>(t * Division), 0, 72 + t % 5, 90, Division - 40);
+        const QString chemin = QDir(m_dossier.path()).filePath(nom);
+        QFile f(chemin);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(midi::ecris(0, Division, {p}));
+        return chemin;
+    }
+
+    // Polls `condition` every 20 ms for at most `ms`.
+    static bool attend(int ms, const std::function<bool()>& condition) {
+        QElapsedTimer t;
+        t.start();
+        while (!condition()) {
+            if (t.elapsed() > ms) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    QTemporaryDir m_dossier{QDir::tempPath() + QStringLiteral("/korvand séquenceur XXXXXX")};
+    const QStringList m_fichier{QStringLiteral("file")};
+};
+
+TEST_F(Sequenceur, APiecePlaysToItsLengthAndThenReportsIt) {
+    // A name with a blank, a quote and an accent plays like any other.
+    const QString piece = ecritPiece(QStringLiteral("pièce \"courte\".mid"), 3); // 1.5 s
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
+    // Asked before the synthesizer is ready: it starts as soon as it is.
+    const OuvertureMusique o = s.ouvre(piece);
+    ASSERT_TRUE(o.acceptee) << o.raison.toStdString();
+    EXPECT_EQ(o.longueur, 3 * Division);
+    EXPECT_EQ(o.tempo, 500000u);
+    EXPECT_EQ(s.position(), 0);
+    s.joue();
+    ASSERT_TRUE(s.attendPreparation(PreparationMax));
+    EXPECT_EQ(s.pilote(), QStringLiteral("file"));
+
+    QElapsedTimer t;
+    t.start();
+    std::int64_t enCours = -1;
+    bool sonne = false;
+    ASSERT_TRUE(attend(1500 + 2000, [&] {
+        const std::int64_t p = s.position();
+        if (p > 0 && p < o.longueur) enCours = p;
+        sonne = sonne || s.voixActives() > 0;
+        return p == o.longueur;
+    }));
+    EXPECT_GT(enCours, 0); // it went through the piece, not straight to the end
+    EXPECT_TRUE(sonne);
+    EXPECT_GE(t.elapsed(), 1000);
+    EXPECT_EQ(s.position(), o.longueur); // and stays there
+}
+
+TEST_F(Sequenceur, ClosingInTheMiddleStopsEverySoundAtOnce) {
+    const QString piece = ecritPiece(QStringLiteral("longue.mid"), 40); // 20 s
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
+    ASSERT_TRUE(s.attendPreparation(PreparationMax));
+    ASSERT_TRUE(s.ouvre(piece).acceptee);
+    s.joue();
+    ASSERT_TRUE(attend(3000, [&] { return s.position() > Division && s.voixActives() > 0; }));
+    QElapsedTimer t;
+    t.start();
+    s.ferme();
+    EXPECT_LT(t.elapsed(), 100);
+    EXPECT_EQ(s.position(), 0);
+    EXPECT_TRUE(attend(100, [&] { return s.voixActives() == 0; }));
+    s.ferme(); // harmless a second time
+}
+
+TEST_F(Sequenceur, AnUnknownDriverIsSkippedForTheNextOne) {
+    const QString piece = ecritPiece(QStringLiteral("courte.mid"), 3);
+    testing::internal::CaptureStderr();
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), {QStringLiteral("bogus"), QStringLiteral("file")});
+    const bool prete = s.attendPreparation(PreparationMax);
+    const QString erreurs = QString::fromStdString(testing::internal::GetCapturedStderr());
+    ASSERT_TRUE(prete);
+    EXPECT_EQ(s.pilote(), QStringLiteral("file"));
+    EXPECT_EQ(erreurs.count(QLatin1Char('\n')), 1) << erreurs.toStdString(); // the music cannot be heard
+    EXPECT_TRUE(erreurs.contains(QStringLiteral("cannot be heard")));
+    ASSERT_TRUE(s.ouvre(piece).acceptee);
+    s.joue();
+    EXPECT_TRUE(attend(1500 + 2000, [&] { return s.position() == 3 * Division; }));
+}
+
+TEST_F(Sequenceur, AMissingSoundfontRefusesEveryPieceWithItsReason) {
+    const QString piece = ecritPiece(QStringLiteral("courte.mid"), 3);
+    const QString absente = QDir(m_dossier.path()).filePath(QStringLiteral("absente.sf2"));
+    SequenceurFluid s(absente, m_fichier);
+    EXPECT_FALSE(s.attendPreparation(PreparationMax));
+    const OuvertureMusique o = s.ouvre(piece);
+    EXPECT_FALSE(o.acceptee);
+    EXPECT_TRUE(o.lecteurIndisponible);
+    EXPECT_TRUE(o.raison.contains(absente)) << o.raison.toStdString();
+    s.joue();
+    EXPECT_EQ(s.position(), 0);
+}
+
+TEST_F(Sequenceur, AGarbageFileIsRefusedAndTheNextPiecePlays) {
+    const QString garbage = QDir(m_dossier.path()).filePath(QStringLiteral("x.mid"));
+    QFile f(garbage);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    static const char octets[] = "MThd\0\0\0\6\0\1\0\1\1\340MTrk\0\0\0\10\0\377\377\377";
+    f.write(octets, sizeof octets - 1);
+    f.close();
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
+    ASSERT_TRUE(s.attendPreparation(PreparationMax));
+    const OuvertureMusique o = s.ouvre(garbage);
+    EXPECT_FALSE(o.acceptee);
+    EXPECT_FALSE(o.lecteurIndisponible);
+    EXPECT_FALSE(o.raison.isEmpty());
+    s.joue(); // nothing is open: nothing plays
+    EXPECT_EQ(s.position(), 0);
+
+    ASSERT_TRUE(s.ouvre(ecritPiece(QStringLiteral("courte.mid"), 3)).acceptee);
+    s.joue();
+    EXPECT_TRUE(attend(1500 + 2000, [&] { return s.position() == 3 * Division; }));
+}
+
+TEST_F(Sequenceur, QuittingDuringThePreparationIsQuick) {
+    QElapsedTimer t;
+    t.start();
+    {
+        SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
+        s.ouvre(ecritPiece(QStringLiteral("courte.mid"), 3));
+        s.joue();
+    }
+    EXPECT_LT(t.elapsed(), 1500);
+}
+
+} // namespace
