@@ -122,13 +122,20 @@ TEST_F(Sequenceur, AMissingSoundfontRefusesEveryPieceWithItsReason) {
     const QString piece = ecritPiece(QStringLiteral("courte.mid"), 3);
     const QString absente = QDir(m_dossier.path()).filePath(QStringLiteral("absente.sf2"));
     SequenceurFluid s(absente, m_fichier);
+    // Opened before the preparation has failed, a piece counts as played,
+    // so the game moves on to the next open, which says why.
+    const OuvertureMusique avant = s.ouvre(piece);
+    s.joue();
     EXPECT_FALSE(s.attendPreparation(PreparationMax));
+    if (avant.acceptee) {
+        EXPECT_EQ(s.position(), avant.longueur);
+    }
     const OuvertureMusique o = s.ouvre(piece);
     EXPECT_FALSE(o.acceptee);
     EXPECT_TRUE(o.lecteurIndisponible);
     EXPECT_TRUE(o.raison.contains(absente)) << o.raison.toStdString();
     s.joue();
-    EXPECT_EQ(s.position(), 0);
+    EXPECT_EQ(s.position(), 0); // nothing is open after a refusal
 }
 
 TEST_F(Sequenceur, AGarbageFileIsRefusedAndTheNextPiecePlays) {
