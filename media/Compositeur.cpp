@@ -213,13 +213,17 @@ public:
             const int n = static_cast<int>(mesures.size());
             const Accord apres =
                 i + 1 < m_sections.size() ? grille(m_sections[i + 1].grille).front().front() : dernier;
+            m_air.clear();
+            int indice = 0;
+            for (const Note& note : melodie(s.melodie, n)) {
+                if (note.hauteur < 0) continue;
+                const Note n{note.hauteur, m_mesure * CrochesParMesure + note.debut, note.duree};
+                joue(s.canalMelodie, n.hauteur, n.debut, n.duree, velociteMelodie(note.debut, indice++),
+                     0.92);
+                m_air.push_back(n);
+            }
             for (int m = 0; m < n; ++m)
                 accompagne(mesures[m], m + 1 < n ? mesures[m + 1].front() : apres, m, m == n - 1);
-            int indice = 0;
-            for (const Note& note : melodie(s.melodie, n))
-                if (note.hauteur >= 0)
-                    joue(s.canalMelodie, note.hauteur, m_mesure * CrochesParMesure + note.debut, note.duree,
-                         velociteMelodie(note.debut, indice++), 0.92);
             if (m_style == Style::Swing)
                 m_pistes[CanalBatterie].note(tick(m_mesure * CrochesParMesure), CanalBatterie, gm::Crash, 72,
                                              Division);
@@ -227,13 +231,11 @@ public:
         }
 
         const int debut = m_mesure * CrochesParMesure;
-        for (int h : voicing(dernier, 55))
-            joue(1, h, debut, CrochesParMesure, 62, 1.0);
-        if (m_style == Style::Ballade)
-            for (int h : voicing(dernier, 48))
-                joue(2, h, debut, CrochesParMesure, 50, 1.0);
-        joue(3, basse(dernier.fondamentale), debut, CrochesParMesure, 80, 1.0);
+        m_air = {{hauteur(note), debut, CrochesParMesure}};
         joue(canalMelodie, hauteur(note), debut, CrochesParMesure, 86, 1.0);
+        plaque(1, dernier, 55, debut, CrochesParMesure, 62, 1.0);
+        if (m_style == Style::Ballade) plaque(2, dernier, 48, debut, CrochesParMesure, 50, 1.0);
+        joue(3, basse(dernier.fondamentale), debut, CrochesParMesure, 80, 1.0);
         m_pistes[CanalBatterie].note(tick(debut), CanalBatterie,
                                      m_style == Style::Bossa ? gm::Ride : gm::Crash, 60, 4 * Division);
         m_mesure += 1;
@@ -256,6 +258,18 @@ private:
         const int temps = croche / 2;
         const int retard = croche % 2 ? static_cast<int>(Division * m_swing + 0.5) : 0;
         return static_cast<std::uint32_t>(temps * Division + retard);
+    }
+
+    // A chord voiced from `bas`, leaving out any tone a half step under a
+    // note of the tune sounding with it: a minor ninth against the melody.
+    void plaque(int canal, const Accord& a, int bas, int croche, int duree, int velocite, double legato) {
+        for (int h : voicing(a, bas)) {
+            bool heurte = false;
+            for (const Note& n : m_air)
+                if (n.debut < croche + duree && croche < n.debut + n.duree && (n.hauteur - h) % 12 == 1)
+                    heurte = true;
+            if (!heurte) joue(canal, h, croche, duree, velocite, legato);
+        }
     }
 
     void joue(int canal, int h, int croche, int duree, int velocite, double legato) {
@@ -292,12 +306,10 @@ private:
     void ballade(const std::vector<Accord>& mesure, const Accord& suivant, int debut) {
         for (int demi = 0; demi < 2; ++demi) {
             const Accord& a = accordA(mesure, demi * 4);
-            for (int h : voicing(a, 55))
-                joue(1, h, debut + demi * 4, 4, demi == 0 ? 58 : 50, 0.95);
+            plaque(1, a, 55, debut + demi * 4, 4, demi == 0 ? 58 : 50, 0.95);
         }
         for (const Accord& a : mesure)
-            for (int h : voicing(a, 48))
-                joue(2, h, debut + (&a == &mesure.front() ? 0 : 4), mesure.size() == 1 ? 8 : 4, 44, 1.0);
+            plaque(2, a, 48, debut + (&a == &mesure.front() ? 0 : 4), mesure.size() == 1 ? 8 : 4, 44, 1.0);
         const Accord& premier = mesure.front();
         const Accord& second = mesure.back();
         if (mesure.size() == 1) {
@@ -325,8 +337,7 @@ private:
         static const std::vector<int> frappes[2] = {{0, 3, 6}, {2, 4, 7}};
         for (int c : frappes[numero % 2]) {
             const Accord& a = c == 7 ? suivant : accordA(mesure, c);
-            for (int h : voicing(a, 52))
-                joue(1, h, debut + c, c == 7 ? 1 : 2, 60, 0.8);
+            plaque(1, a, 52, debut + c, c == 7 ? 1 : 2, 60, 0.8);
         }
         const Accord& premier = mesure.front();
         const Accord& second = mesure.back();
@@ -352,13 +363,11 @@ private:
                bool finDeSection) {
         if (mesure.size() == 2) {
             for (int demi = 0; demi < 2; ++demi)
-                for (int h : voicing(mesure[demi], 55))
-                    joue(1, h, debut + demi * 4, 2, 64, 0.6);
+                plaque(1, mesure[demi], 55, debut + demi * 4, 2, 64, 0.6);
         } else {
             const std::vector<int> coups = numero % 2 ? std::vector<int>{2, 5} : std::vector<int>{0, 3};
             for (int c : coups)
-                for (int h : voicing(mesure.front(), 55))
-                    joue(1, h, debut + c, c % 2 ? 1 : 2, c % 2 ? 56 : 66, 0.6);
+                plaque(1, mesure.front(), 55, debut + c, c % 2 ? 1 : 2, c % 2 ? 56 : 66, 0.6);
         }
         const Accord& a = mesure.front();
         const int r = basse(a.fondamentale);
@@ -402,6 +411,7 @@ private:
     midi::Piste m_chef;                  // the conductor: name, tempo, metre
     std::map<int, midi::Piste> m_pistes; // by channel
     std::vector<Section> m_sections;
+    std::vector<Note> m_air; // the tune of the section being written, from its start
     int m_mesure = 0;
 };
 

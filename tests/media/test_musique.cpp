@@ -138,6 +138,7 @@ TEST_F(Musique, TheEndOfAPieceDrawsTheNextFromTheWholeList) {
 
 TEST_F(Musique, AOneFileListPlaysItsPieceAgainUnderTheSameNumber) {
     demarre({QStringLiteral("seul.mid")});
+    b.ajouteMorceau(QStringLiteral("arrive.mid")); // added during the run: not played in it
     b.musique.positionCourante = 1920;
     for (int fin = 0; fin < 3; ++fin)
         b->MusicTimer.onTimer();
