@@ -209,13 +209,16 @@ void VueControle::peintTexte(QPainter& p, const QRect& r) const {
         drapeaux |= Qt::AlignCenter;
     }
     const QString texte = texteAffiche(m_c.caption());
+    const QColor couleur = versQColor(m_c.foreColor());
     if (m_c.picture() != images::Aucune && m_c.genre() == Genre::Bouton3D) {
-        // A caption over a picture keeps a dark halo so it stays readable.
-        p.setPen(QColor(0, 0, 0, 170));
+        // A caption over a picture keeps a halo so it stays readable: a
+        // light one round dark text (the music button's number over its
+        // notes), a dark one round light text.
+        p.setPen(couleur.lightness() < 128 ? QColor(255, 255, 255, 210) : QColor(0, 0, 0, 170));
         for (const QPoint d : {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)})
             dessineTexte(p, r.translated(d), drapeaux, texte);
     }
-    p.setPen(versQColor(m_c.foreColor()));
+    p.setPen(couleur);
     dessineTexte(p, r, drapeaux, texte);
 }
 
