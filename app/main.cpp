@@ -1,30 +1,47 @@
 // KORVAND: video poker on one 1024 x 768 table.
 #include "BanqueSons.h"
+#include "media/AdressesWeb.h"
 #include "media/AffichageX11.h"
+#include "media/AfficheForm.h"
+#include "media/ConnexionReseau.h"
+#include "media/HotePub.h"
+#include "media/NavigateurWeb.h"
 #include "media/SequenceurFluid.h"
 #include "media/SurveillantSignaux.h"
 #include "window/FenetrePoker.h"
 #include "window/JeuPoker.h"
 #include "window/PompeQt.h"
+#include "window/VueControle.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 using namespace korvand;
 
 int main(int argc, char* argv[]) {
+    // The web engine shares its OpenGL contexts with the window's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KORVAND"));
     installeSubstitutionsPolices();
 
     PompeQt pompe;
     HasardMelangeur hasard;
-    NavigateurMuet navigateur;
     SequenceurFluid musique(QStringLiteral(KORVAND_SOUNDFONT));
+    ConnexionReseau connexion;
+    // The web panes: each engine view is made in its pane's widget, found in
+    // the consent dialog or in the main window (added below, once they exist).
+    NavigateurWeb navigateur(moteurWebPermisIci());
     // Ctrl+C, a kill or the terminal closing end the game as its door does
     // (the quit is given below, once the window exists).
     SurveillantSignaux signaux;
     const std::unique_ptr<ModeAffichage> affichage =
         modeAffichagePour(navigateur, QCoreApplication::applicationDirPath(), &signaux);
+    if (const auto* x11 = dynamic_cast<const AffichageX11*>(affichage.get()))
+        navigateur.ajouteHote([x11](const Controle& c) -> QWidget* {
+            return x11->dialogue() ? x11->dialogue()->vue(c) : nullptr;
+        });
 
     Services services;
     services.pompe = &pompe;
@@ -32,11 +49,17 @@ int main(int argc, char* argv[]) {
     services.affichage = affichage.get();
     services.navigateur = &navigateur;
     services.musique = &musique;
+    services.connexion = &connexion;
     services.dossierProgramme = QCoreApplication::applicationDirPath();
-    services.hoteWeb = QStringLiteral("www.korvand.com");
+    const AdressesWeb pages = adressesWeb(QString::fromLatin1(HotePub), services.dossierProgramme);
+    if (!pages.refus.isEmpty()) std::fprintf(stderr, "korvand: %s\n", qPrintable(pages.refus));
+    services.pagePub0 = pages.pub0;
+    services.pagePub1 = pages.pub1;
+    services.pageLogo = pages.logo;
 
     JeuPoker jeu(services);
     FenetrePoker fenetre(jeu);
+    navigateur.ajouteHote([&fenetre](const Controle& c) -> QWidget* { return fenetre.vue(c); });
     jeu.services().ecran = &fenetre;
     pompe.setFenetre(&fenetre);
     signaux.setQuitte([&] { fenetre.appelle([&] { jeu.Fin_Click(); }); });

@@ -30,9 +30,8 @@ void JeuPoker::Form_Load() {
     Pub1Pic.setLeft(11940);
 
     // The advertising pages load in the background; nothing waits for them.
-    const QString hote = QStringLiteral("http://") + m_s.hoteWeb;
-    m_s.navigateur->navigue(Pub0Web, QUrl(hote + QStringLiteral("/pub0.htm")));
-    m_s.navigateur->navigue(Pub1Web, QUrl(hote + QStringLiteral("/pub1.htm")));
+    m_s.navigateur->navigue(Pub0Web, m_s.pagePub0);
+    m_s.navigateur->navigue(Pub1Web, m_s.pagePub1);
 
     // Connection notice centred in the window, in single precision.
     NonConnectéPic.setLeft(

@@ -139,6 +139,10 @@ void JeuPoker::branche() {
     clic(SSMusic, [this] { SSMusic_Click(); });
     survol(SSMusic, [this] { SSMusic_MouseMove(); });
     MusicTimer.onTimer = [this] { MusicTimer_Timer(); };
+
+    // Connection watch.
+    NonConnectéTimer.onTimer = [this] { NonConnectéTimer_Timer(); };
+    clic(NonConnectéCmd, [this] { NonConnectéCmd_Click(); });
 }
 
 bool JeuPoker::faceCachee(int position) const {

@@ -134,6 +134,11 @@ public:
     // 9 tempo / 10000 ms, halves to even; `actuel` when that is below 1 ms.
     static int intervalleTitre(std::uint32_t tempo, int actuel);
 
+    // ---- connection watch and web panes ----
+    bool NetworkStatus(); // the computer has a network connection
+    void NonConnectéTimer_Timer();
+    void NonConnectéCmd_Click();
+
     // ---- game 2: grid, lines and bet level ----
     void Moins5_Click();
     void Plus5_Click();

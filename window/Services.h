@@ -78,11 +78,20 @@ public:
     virtual void restitueResolution() = 0;
 };
 
-// The embedded web panes.
+// The embedded web panes. A navigation returns at once; the page loads on
+// its own and nothing looks at the result.
 class Navigateur {
 public:
     virtual ~Navigateur() = default;
     virtual void navigue(Controle& panneau, const QUrl& adresse) = 0;
+};
+
+// Whether the computer has a network connection, asked by the connection
+// watch every 20 seconds.
+class Connexion {
+public:
+    virtual ~Connexion() = default;
+    virtual bool connecte() = 0;
 };
 
 // What the sequencer answers when asked to open a piece.
@@ -120,6 +129,10 @@ class NavigateurMuet : public Navigateur {
 public:
     void navigue(Controle&, const QUrl&) override {}
 };
+class ConnexionPermanente : public Connexion {
+public:
+    bool connecte() override { return true; }
+};
 class MusiqueMuette : public Sequenceur {
 public:
     OuvertureMusique ouvre(const QString&) override {
@@ -140,8 +153,11 @@ struct Services {
     ModeAffichage* affichage = nullptr;
     Navigateur* navigateur = nullptr;
     Sequenceur* musique = nullptr;
+    Connexion* connexion = nullptr;
     QString dossierProgramme; // the program's own folder
-    QString hoteWeb;          // the publisher's web host, for the advertising pages
+    QUrl pagePub0;            // the advertising page of the bottom band
+    QUrl pagePub1;            // the advertising page of the right band
+    QUrl pageLogo;            // the local logo page
 };
 
 } // namespace korvand

@@ -89,7 +89,8 @@ TEST_F(Musique, StartUpPlaysTheDrawnEntryThroughItsAbsolutePath) {
         EXPECT_EQ(banc->SSMusic.picture(), images::MusiqueOn);
         EXPECT_EQ(banc->FichierMusique, pieces[i]);
         EXPECT_EQ(banc.musique.ouvertures, QStringList{chemin(pieces[i])}); // verbatim, quotes and all
-        EXPECT_EQ(banc.journal.appels.mid(1),
+        // After the display check and the two bands.
+        EXPECT_EQ(banc.journal.appels.mid(3),
                   QStringList({QStringLiteral("ferme"), QStringLiteral("ouvre"), QStringLiteral("joue")}));
         EXPECT_EQ(banc->LongueurMusique, QString::number(1920 + i));
         EXPECT_EQ(banc->TempoMusique, QStringLiteral("96"));

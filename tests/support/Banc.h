@@ -5,9 +5,12 @@
 //   - the random source deals the cards a test scripts, then a seeded mix;
 //   - the screen counts what the game asked of it;
 //   - the display double answers as scripted and logs its calls in order;
-//   - the sequencer answers each piece as a test scripts it, in the same log.
+//   - the sequencer answers each piece as a test scripts it, in the same log;
+//   - the web panes record every navigation, also in that log, and the
+//     connection is what the test sets.
 #pragma once
 
+#include "tests/media/NavigateurEnregistreur.h"
 #include "window/JeuPoker.h"
 
 #include <QDir>
@@ -21,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace korvand::test {
@@ -177,19 +181,47 @@ private:
     }
 };
 
+// Web panes: every navigation in order, also in the shared log; a test can
+// look at the game as each one is asked.
+class JournalNavigateur : public NavigateurEnregistreur {
+public:
+    void navigue(Controle& panneau, const QUrl& adresse) override {
+        NavigateurEnregistreur::navigue(panneau, adresse);
+        if (journal) journal->appels << QStringLiteral("navigue ") + panneau.nom();
+        if (aChaqueNavigation) aChaqueNavigation();
+    }
+    JournalAppels* journal = nullptr;
+    std::function<void()> aChaqueNavigation;
+};
+
+// The network connection as a test sets it; counts the questions.
+class ConnexionReglable : public Connexion {
+public:
+    bool connecte() override {
+        ++questions;
+        return enLigne;
+    }
+    bool enLigne = true;
+    int questions = 0;
+};
+
 struct Banc {
     // `dossierProgramme`: the program's folder when not the bench's own.
     explicit Banc(bool demarre = true, const QString& dossierProgramme = {}) {
         affichage.journal = &journal;
         musique.journal = &journal;
+        navigateur.journal = &journal;
         services.pompe = &pompe;
         services.hasard = &hasard;
         services.ecran = &ecran;
         services.affichage = &affichage;
         services.navigateur = &navigateur;
         services.musique = &musique;
+        services.connexion = &connexion;
         services.dossierProgramme = dossierProgramme.isEmpty() ? dossier.path() : dossierProgramme;
-        services.hoteWeb = QStringLiteral("example.invalid");
+        services.pagePub0 = QUrl(QStringLiteral("https://pub.example.invalid/pub0.htm"));
+        services.pagePub1 = QUrl(QStringLiteral("https://pub.example.invalid/pub1.htm"));
+        services.pageLogo = QUrl::fromLocalFile(QDir(services.dossierProgramme).filePath("logovex200.htm"));
         jeu = std::make_unique<JeuPoker>(services);
         if (demarre) jeu->Form_Load();
     }
@@ -218,8 +250,9 @@ struct Banc {
     HasardScripte hasard;
     EcranTest ecran;
     CompteurAffichage affichage;
-    NavigateurMuet navigateur;
+    JournalNavigateur navigateur;
     SequenceurTest musique;
+    ConnexionReglable connexion;
     Services services;
     std::unique_ptr<JeuPoker> jeu;
 };

@@ -72,10 +72,13 @@ TEST(Demarrage, LaidOutStateAfterStartUp) {
     // The fresh-deal table of the two-joker deck.
     EXPECT_EQ(b->UnSur.caption(), QStringLiteral("?/3162510"));
     EXPECT_EQ(b->Fractions[1].caption(), QStringLiteral("123552"));
-    // The services of start-up, each once; the music last.
+    // The services of start-up, each once: the display mode, the two bands,
+    // the music last.
     EXPECT_EQ(b.affichage.verifications, 1);
-    EXPECT_EQ(b.journal.appels, QStringList({QStringLiteral("verifieResolution"), QStringLiteral("ferme"),
-                                             QStringLiteral("ouvre"), QStringLiteral("joue")}));
+    EXPECT_EQ(b.journal.appels,
+              QStringList({QStringLiteral("verifieResolution"), QStringLiteral("navigue Pub0Web"),
+                           QStringLiteral("navigue Pub1Web"), QStringLiteral("ferme"),
+                           QStringLiteral("ouvre"), QStringLiteral("joue")}));
 }
 
 TEST(Demarrage, SettingsFileIsCreatedEmptyWhenMissing) {

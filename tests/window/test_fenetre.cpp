@@ -264,4 +264,16 @@ TEST(Fenetre, EveryStatusTextShowsWhole) {
         }
 }
 
+TEST(Fenetre, OkOnTheConnectionNoticeHidesItAndSpaceStillDeals) {
+    Ecran e;
+    e.banc.connexion.enLigne = false;
+    e.fenetre.appelle(e.banc->NonConnectéTimer.onTimer);
+    ASSERT_TRUE(e.vue(e.banc->NonConnectéPic)->isVisible());
+    QTest::mouseClick(e.vue(e.banc->NonConnectéCmd), Qt::LeftButton);
+    EXPECT_FALSE(e.vue(e.banc->NonConnectéPic)->isVisible());
+    EXPECT_TRUE(e.vue(e.banc->Tirage)->hasFocus());
+    touche(e.fenetre, Qt::Key_Space);
+    EXPECT_EQ(e.banc->NbCartesTirees, 5);
+}
+
 } // namespace

@@ -1,0 +1,262 @@
+// The web panes on the real engine, inside the real window, against pages
+// that a server of the test serves on 127.0.0.1. Every case runs in its own
+// process and starts the engine there; CTest runs them one at a time.
+#include "media/AdressesWeb.h"
+#include "media/AfficheForm.h"
+#include "media/NavigateurWeb.h"
+#include "tests/support/Banc.h"
+#include "window/FenetrePoker.h"
+#include "window/VueControle.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHash>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace korvand;
+using korvand::test::Banc;
+
+namespace {
+
+constexpr int AttenteChargement = 30000; // ms; a local page loads in well under a second
+
+// Serves fixed pages over HTTP/1.1 and counts the requests by their first
+// line without the version ("GET /pub0.htm").
+class ServeurPages {
+public:
+    explicit ServeurPages(QHash<QByteArray, QByteArray> pages) : m_pages(std::move(pages)) {
+        EXPECT_TRUE(m_serveur.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&m_serveur, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = m_serveur.nextPendingConnection())
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { lit(s); });
+        });
+    }
+    QUrl adresse(const char* chemin) const {
+        return QUrl(
+            QStringLiteral("http://127.0.0.1:%1%2").arg(m_serveur.serverPort()).arg(QLatin1String(chemin)));
+    }
+    int requetes(const QByteArray& ligne) const { return m_requetes.value(ligne); }
+
+private:
+    void lit(QTcpSocket* s) {
+        QByteArray& tampon = m_tampons[s];
+        tampon += s->readAll();
+        if (!tampon.contains("\r\n\r\n")) return;
+        const QList<QByteArray> ligne = tampon.left(tampon.indexOf("\r\n")).split(' ');
+        m_tampons.remove(s);
+        const QByteArray requete = ligne.value(0) + ' ' + ligne.value(1);
+        ++m_requetes[requete];
+        const auto page = m_pages.constFind(ligne.value(1));
+        const QByteArray corps = page == m_pages.cend() ? QByteArray("<title>absente</title>") : *page;
+        s->write(QByteArray(page == m_pages.cend() ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n") +
+                 "Content-Type: text/html; charset=utf-8\r\nContent-Length: " +
+                 QByteArray::number(corps.size()) + "\r\nConnection: close\r\n\r\n" + corps);
+        s->disconnectFromHost();
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    }
+
+    QTcpServer m_serveur;
+    QHash<QByteArray, QByteArray> m_pages;
+    QHash<QTcpSocket*, QByteArray> m_tampons;
+    QHash<QByteArray, int> m_requetes;
+};
+
+// A loopback port that nothing listens on.
+quint16 portFerme() {
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = s.serverPort();
+    s.close();
+    return port;
+}
+
+// The game in its real window, with the real web panes.
+struct Table {
+    explicit Table(bool moteurPermis = true) : banc(false), fenetre(*banc), web(moteurPermis) {
+        web.ajouteHote([this](const Controle& c) -> QWidget* { return fenetre.vue(c); });
+        banc.services.ecran = &fenetre;
+        banc->services().ecran = &fenetre;
+        banc->services().navigateur = &web;
+    }
+    // Start-up, with the bands sent to the given pages.
+    void demarre(const QUrl& pub0, const QUrl& pub1) {
+        banc->services().pagePub0 = pub0;
+        banc->services().pagePub1 = pub1;
+        banc->Form_Load();
+    }
+    // Lets the queued navigations run, and nothing else yet.
+    static void navigationsEnAttente() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+    QWidget* vue(const Controle& c) { return fenetre.vue(c); }
+
+    Banc banc;
+    FenetrePoker fenetre;
+    NavigateurWeb web;
+};
+
+TEST(MoteurWeb, AnAdvertisingPaneMakesItsViewFromTheEventLoopAndShowsThePublishersPage) {
+    ServeurPages serveur({{"/pub0.htm", "<html><head><title>PUB ZERO</title></head><body>0</body></html>"},
+                          {"/pub1.htm", "<html><head><title>PUB UN</title></head><body>1</body></html>"}});
+    Table t;
+    t.demarre(serveur.adresse("/pub0.htm"), serveur.adresse("/pub1.htm"));
+    // Start-up has returned and no view is made yet.
+    EXPECT_EQ(t.web.vue(t.banc->Pub0Web), nullptr);
+    EXPECT_EQ(t.web.vue(t.banc->Pub1Web), nullptr);
+
+    Table::navigationsEnAttente();
+    QWebEngineView* pub0 = t.web.vue(t.banc->Pub0Web);
+    QWebEngineView* pub1 = t.web.vue(t.banc->Pub1Web);
+    ASSERT_NE(pub0, nullptr);
+    ASSERT_NE(pub1, nullptr);
+    QSignalSpy fini0(pub0, &QWebEngineView::loadFinished);
+    QSignalSpy fini1(pub1, &QWebEngineView::loadFinished);
+
+    // Each view fills its pane's widget; the band's frame clips the overflow.
+    EXPECT_EQ(pub0->parentWidget(), t.vue(t.banc->Pub0Web));
+    EXPECT_EQ(pub0->geometry(), QRect(QPoint(0, 0), t.vue(t.banc->Pub0Web)->size()));
+    EXPECT_EQ(pub0->size(), QSize(816, 157));
+    EXPECT_EQ(t.vue(t.banc->Pub0Pic)->size(), QSize(800, 155));
+    EXPECT_EQ(pub1->parentWidget(), t.vue(t.banc->Pub1Web));
+    EXPECT_EQ(pub1->geometry(), QRect(QPoint(0, 0), t.vue(t.banc->Pub1Web)->size()));
+    EXPECT_EQ(pub1->size(), QSize(224, 787));
+    EXPECT_EQ(t.vue(t.banc->Pub1Pic)->size(), QSize(227, 787));
+    EXPECT_TRUE(pub0->isVisible());
+
+    ASSERT_TRUE(fini0.count() > 0 || fini0.wait(AttenteChargement));
+    ASSERT_TRUE(fini1.count() > 0 || fini1.wait(AttenteChargement));
+    EXPECT_TRUE(fini0.first().first().toBool());
+    EXPECT_TRUE(fini1.first().first().toBool());
+    EXPECT_EQ(pub0->title(), QStringLiteral("PUB ZERO"));
+    EXPECT_EQ(pub1->title(), QStringLiteral("PUB UN"));
+    EXPECT_EQ(serveur.requetes("GET /pub0.htm"), 1);
+    EXPECT_EQ(serveur.requetes("GET /pub1.htm"), 1);
+    // One profile for every pane, off the record.
+    EXPECT_EQ(pub0->page()->profile(), pub1->page()->profile());
+    EXPECT_TRUE(pub0->page()->profile()->isOffTheRecord());
+}
+
+TEST(MoteurWeb, TheShippedLogoPageLoadsFromAnAwkwardFolderAtEveryOfflineCheck) {
+    QTemporaryDir racine;
+    const QString dossier = QDir(racine.path()).filePath(QStringLiteral("a b#c%d?e é"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(KORVAND_PAGE_LOGO), QDir(dossier).filePath(QLatin1String(NomPageLogo))));
+    const AdressesWeb pages = adressesWeb(QString(), dossier);
+
+    Table t;
+    t.banc->services().pageLogo = pages.logo;
+    t.demarre(pages.pub0, pages.pub1);
+    t.banc.connexion.enLigne = false;
+    t.banc->NonConnectéTimer.onTimer();
+    t.fenetre.synchronise();
+    Table::navigationsEnAttente();
+
+    QWebEngineView* logo = t.web.vue(t.banc->LogoWeb);
+    ASSERT_NE(logo, nullptr);
+    QSignalSpy fini(logo, &QWebEngineView::loadFinished);
+    EXPECT_EQ(logo->parentWidget(), t.vue(t.banc->LogoWeb));
+    EXPECT_EQ(logo->size(), QSize(226, 60));
+    EXPECT_EQ(t.vue(t.banc->LogoFondPic)->size(), QSize(200, 38));
+    ASSERT_TRUE(fini.wait(AttenteChargement));
+    EXPECT_TRUE(fini.last().first().toBool());
+    EXPECT_EQ(logo->title(), QStringLiteral("KORVAND"));
+    EXPECT_EQ(logo->url(), pages.logo);
+
+    // The next offline check reloads it in the same view.
+    t.banc->NonConnectéTimer.onTimer();
+    Table::navigationsEnAttente();
+    EXPECT_EQ(t.web.vue(t.banc->LogoWeb), logo);
+    ASSERT_TRUE(fini.count() > 1 || fini.wait(AttenteChargement));
+    EXPECT_TRUE(fini.last().first().toBool());
+
+    // The bands show the same page.
+    QWebEngineView* pub0 = t.web.vue(t.banc->Pub0Web);
+    ASSERT_NE(pub0, nullptr);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pub0->title() == QStringLiteral("KORVAND"); }, AttenteChargement));
+}
+
+TEST(MoteurWeb, TheConsentDialogsLogoPaneShowsTheLogoPage) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAND_PAGE_LOGO),
+                            QDir(dossier.path()).filePath(QLatin1String(NomPageLogo))));
+    NavigateurWeb web(true);
+    AfficheForm dialogue(web, dossier.path());
+    web.ajouteHote([&dialogue](const Controle& c) { return dialogue.vue(c); });
+    dialogue.Form_Load();
+    dialogue.montre();
+    EXPECT_EQ(web.vue(dialogue.LogoWeb), nullptr);
+
+    Table::navigationsEnAttente();
+    QWebEngineView* logo = web.vue(dialogue.LogoWeb);
+    ASSERT_NE(logo, nullptr);
+    QSignalSpy fini(logo, &QWebEngineView::loadFinished);
+    // The pane's widget in the dialog, clipped by its 200 x 38 frame.
+    EXPECT_EQ(logo->parentWidget(), dialogue.vue(dialogue.LogoWeb));
+    EXPECT_EQ(logo->size(), QSize(226, 60));
+    EXPECT_EQ(dialogue.vue(dialogue.LogoFondPic)->size(), QSize(200, 38));
+    ASSERT_TRUE(fini.wait(AttenteChargement));
+    EXPECT_TRUE(fini.first().first().toBool());
+    EXPECT_EQ(logo->title(), QStringLiteral("KORVAND"));
+}
+
+TEST(MoteurWeb, AClosedLoopbackPortFailsOnceWithoutRetry) {
+    const QUrl ferme(QStringLiteral("http://127.0.0.1:%1/pub0.htm").arg(portFerme()));
+    Table t;
+    t.demarre(ferme, ferme);
+    Table::navigationsEnAttente();
+    QWebEngineView* pub0 = t.web.vue(t.banc->Pub0Web);
+    ASSERT_NE(pub0, nullptr);
+    QSignalSpy debuts(pub0, &QWebEngineView::loadStarted);
+    QSignalSpy fini(pub0, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(fini.wait(AttenteChargement));
+    EXPECT_FALSE(fini.first().first().toBool());
+    QTest::qWait(1500);
+    EXPECT_EQ(debuts.count(), 1);
+    EXPECT_EQ(fini.count(), 1);
+    // The game goes on.
+    QTest::mouseClick(t.vue(t.banc->Jouer), Qt::LeftButton);
+    EXPECT_EQ(t.banc->NbCartesTirees, 5);
+}
+
+TEST(MoteurWeb, TheEngineStartsExceptAsRootWithItsSandboxOn) {
+    EXPECT_FALSE(moteurWebPermis(0, false));
+    EXPECT_TRUE(moteurWebPermis(0, true));
+    EXPECT_TRUE(moteurWebPermis(1000, false));
+    EXPECT_TRUE(moteurWebPermis(1000, true));
+
+    // Refused: the panes stay as laid out and the game runs.
+    Table t(false);
+    const QUrl logo = QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO));
+    t.demarre(logo, logo);
+    t.banc.connexion.enLigne = false;
+    t.banc->NonConnectéTimer.onTimer();
+    QTest::qWait(100);
+    EXPECT_EQ(t.web.vue(t.banc->Pub0Web), nullptr);
+    EXPECT_EQ(t.web.vue(t.banc->Pub1Web), nullptr);
+    EXPECT_EQ(t.web.vue(t.banc->LogoWeb), nullptr);
+    EXPECT_TRUE(t.vue(t.banc->Pub0Web)->findChildren<QWebEngineView*>().isEmpty());
+    EXPECT_TRUE(t.banc->NonConnectéPic.visible());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The engine ends the process when it starts as root with its sandbox
+    // on; test machines and containers often run as root.
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    installeSubstitutionsPolices();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
