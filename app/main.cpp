@@ -20,8 +20,9 @@
 using namespace korvand;
 
 int main(int argc, char* argv[]) {
-    // The web engine shares its OpenGL contexts with the window's.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Before the application object: the web engine's shared OpenGL contexts
+    // and the software scene graph of its views.
+    prepareMoteurWeb();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KORVAND"));
     installeSubstitutionsPolices();

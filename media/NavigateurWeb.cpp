@@ -3,6 +3,8 @@
 #include "window/Controle.h"
 #include "window/FenetrePoker.h"
 
+#include <QCoreApplication>
+#include <QQuickWindow>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
@@ -11,6 +13,11 @@
 #include <cstdio>
 
 namespace korvand {
+
+void prepareMoteurWeb() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
 bool moteurWebPermis(unsigned uidEffectif, bool bacASableCoupe) {
     return uidEffectif != 0 || bacASableCoupe;

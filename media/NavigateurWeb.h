@@ -26,6 +26,15 @@ class QWidget;
 
 namespace korvand {
 
+// What the engine needs before the application object exists: shared
+// OpenGL contexts, and the software scene graph for its views. Drawn in
+// software, a view's frames reach the window as plain pictures, so a shown
+// window keeps its native window when its first view arrives; with the
+// OpenGL scene graph Qt destroys and recreates it to compose it with OpenGL,
+// which the player sees as a flicker (and a window manager as a new window).
+// The pages are still pictures and lose nothing by it.
+void prepareMoteurWeb();
+
 // The engine ends the whole program when it starts as root with its sandbox
 // on. It may start for any other user, or when the user turned the sandbox
 // off (QTWEBENGINE_DISABLE_SANDBOX set, whatever its value).

@@ -1,9 +1,11 @@
-// The web panes on the real engine, inside the real window, against pages
-// that a server of the test serves on 127.0.0.1. Every case runs in its own
-// process and starts the engine there; CTest runs them one at a time.
+// The web panes on the real engine, in the real windows on an X server of
+// the test's own, against pages that a server of the test serves on
+// 127.0.0.1. Every case runs in its own process and starts the engine there;
+// CTest runs them one at a time.
 #include "media/AdressesWeb.h"
 #include "media/AfficheForm.h"
 #include "media/NavigateurWeb.h"
+#include "tests/media/ServeurX.h"
 #include "tests/support/Banc.h"
 #include "window/FenetrePoker.h"
 #include "window/VueControle.h"
@@ -21,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace korvand;
 using korvand::test::Banc;
@@ -79,6 +84,23 @@ quint16 portFerme() {
     return port;
 }
 
+// True when a grab of the widget, as the player sees it, shows the gold of
+// the logo page's name.
+bool montreLogo(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    const QColor or_(0xe8, 0xc2, 0x4a);
+    int points = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - or_.red()) + std::abs(c.green() - or_.green()) +
+                    std::abs(c.blue() - or_.blue()) <
+                60)
+                ++points;
+        }
+    return points > 20;
+}
+
 // The game in its real window, with the real web panes.
 struct Table {
     explicit Table(bool moteurPermis = true) : banc(false), fenetre(*banc), web(moteurPermis) {
@@ -111,6 +133,7 @@ TEST(MoteurWeb, AnAdvertisingPaneMakesItsViewFromTheEventLoopAndShowsThePublishe
     EXPECT_EQ(t.web.vue(t.banc->Pub0Web), nullptr);
     EXPECT_EQ(t.web.vue(t.banc->Pub1Web), nullptr);
 
+    const WId fenetre = t.fenetre.winId();
     Table::navigationsEnAttente();
     QWebEngineView* pub0 = t.web.vue(t.banc->Pub0Web);
     QWebEngineView* pub1 = t.web.vue(t.banc->Pub1Web);
@@ -138,6 +161,8 @@ TEST(MoteurWeb, AnAdvertisingPaneMakesItsViewFromTheEventLoopAndShowsThePublishe
     EXPECT_EQ(pub1->title(), QStringLiteral("PUB UN"));
     EXPECT_EQ(serveur.requetes("GET /pub0.htm"), 1);
     EXPECT_EQ(serveur.requetes("GET /pub1.htm"), 1);
+    // The shown window kept its native window: it was not recreated.
+    EXPECT_EQ(t.fenetre.winId(), fenetre);
     // One profile for every pane, off the record.
     EXPECT_EQ(pub0->page()->profile(), pub1->page()->profile());
     EXPECT_TRUE(pub0->page()->profile()->isOffTheRecord());
@@ -177,11 +202,10 @@ TEST(MoteurWeb, TheShippedLogoPageLoadsFromAnAwkwardFolderAtEveryOfflineCheck) {
     ASSERT_TRUE(fini.count() > 1 || fini.wait(AttenteChargement));
     EXPECT_TRUE(fini.last().first().toBool());
 
-    // The bands show the same page.
-    QWebEngineView* pub0 = t.web.vue(t.banc->Pub0Web);
-    ASSERT_NE(pub0, nullptr);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return pub0->title() == QStringLiteral("KORVAND"); }, AttenteChargement));
+    // What shows of it in the notice, and the same page in both bands.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return montreLogo(t.vue(t.banc->LogoFondPic)); }, AttenteChargement));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return montreLogo(t.vue(t.banc->Pub0Pic)); }, AttenteChargement));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return montreLogo(t.vue(t.banc->Pub1Pic)); }, AttenteChargement));
 }
 
 TEST(MoteurWeb, TheConsentDialogsLogoPaneShowsTheLogoPage) {
@@ -194,6 +218,7 @@ TEST(MoteurWeb, TheConsentDialogsLogoPaneShowsTheLogoPage) {
     dialogue.Form_Load();
     dialogue.montre();
     EXPECT_EQ(web.vue(dialogue.LogoWeb), nullptr);
+    const WId fenetre = dialogue.winId();
 
     Table::navigationsEnAttente();
     QWebEngineView* logo = web.vue(dialogue.LogoWeb);
@@ -206,6 +231,9 @@ TEST(MoteurWeb, TheConsentDialogsLogoPaneShowsTheLogoPage) {
     ASSERT_TRUE(fini.wait(AttenteChargement));
     EXPECT_TRUE(fini.first().first().toBool());
     EXPECT_EQ(logo->title(), QStringLiteral("KORVAND"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return montreLogo(dialogue.vue(dialogue.LogoFondPic)); }, AttenteChargement));
+    EXPECT_EQ(dialogue.winId(), fenetre);
 }
 
 TEST(MoteurWeb, AClosedLoopbackPortFailsOnceWithoutRetry) {
@@ -250,13 +278,22 @@ TEST(MoteurWeb, TheEngineStartsExceptAsRootWithItsSandboxOn) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    // The window on an X server of this process, as a player has it: the
+    // engine's views then go through the same window system and drawing.
+    test::ServeurX ecran(test::ServeurX::Genre::Xvfb, {1280, 1024});
+    if (ecran.nom().isEmpty()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    qputenv("DISPLAY", ecran.nom());
+    qputenv("QT_QPA_PLATFORM", "xcb");
     // The engine ends the process when it starts as root with its sandbox
     // on; test machines and containers often run as root.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareMoteurWeb();
     QApplication app(argc, argv);
     installeSubstitutionsPolices();
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
