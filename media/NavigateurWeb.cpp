@@ -4,9 +4,11 @@
 #include "window/FenetrePoker.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QQuickWindow>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -32,7 +34,27 @@ bool moteurWebPermisIci() {
     return permis;
 }
 
-NavigateurWeb::NavigateurWeb(bool moteurPermis) : m_permis(moteurPermis) {}
+// Watches the windows that hold panes waiting for their first paint.
+class NavigateurWeb::Guetteur : public QObject {
+public:
+    explicit Guetteur(NavigateurWeb& n) : m_n(n) {}
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            objet->removeEventFilter(this);
+            // Queued: this paint reaches the screen before the engine starts.
+            QMetaObject::invokeMethod(
+                this, [this, fenetre = static_cast<QWidget*>(objet)] { m_n.fenetrePeinte(fenetre); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    NavigateurWeb& m_n;
+};
+
+NavigateurWeb::NavigateurWeb(bool moteurPermis)
+    : m_permis(moteurPermis), m_guetteur(std::make_unique<Guetteur>(*this)) {}
 
 NavigateurWeb::~NavigateurWeb() {
     // The pages go before the profile they use.
@@ -43,7 +65,7 @@ NavigateurWeb::~NavigateurWeb() {
 void NavigateurWeb::navigue(Controle& panneau, const QUrl& adresse) {
     if (!m_permis) return;
     QMetaObject::invokeMethod(
-        &m_contexte, [this, &panneau, adresse] { charge(panneau, adresse); }, Qt::QueuedConnection);
+        m_guetteur.get(), [this, &panneau, adresse] { charge(panneau, adresse); }, Qt::QueuedConnection);
 }
 
 QWebEngineView* NavigateurWeb::vue(const Controle& panneau) const {
@@ -51,18 +73,36 @@ QWebEngineView* NavigateurWeb::vue(const Controle& panneau) const {
 }
 
 void NavigateurWeb::charge(const Controle& panneau, const QUrl& adresse) {
-    QPointer<QWebEngineView>& vue = m_vues[&panneau];
-    if (!vue) {
-        QWidget* hote = nullptr;
-        for (const Hote& h : m_hotes)
-            if ((hote = h(panneau))) break;
-        if (!hote) return;
-        if (!m_profil) m_profil = std::make_unique<QWebEngineProfile>(); // no storage name: off the record
-        vue = new QWebEngineView(m_profil.get(), hote);
-        vue->setGeometry(0, 0, enPixels(panneau.width()), enPixels(panneau.height()));
-        vue->show();
+    if (QWebEngineView* v = vue(panneau)) {
+        v->load(adresse);
+        return;
     }
-    vue->load(adresse);
+    QWidget* hote = nullptr;
+    for (const Hote& h : m_hotes)
+        if ((hote = h(panneau))) break;
+    if (!hote) return;
+
+    // The engine starts with the first view and holds the event loop for a
+    // moment: a window shows itself painted first.
+    QWidget* fenetre = hote->window();
+    const QWindow* natif = fenetre->windowHandle();
+    if (!natif || !natif->isExposed() || m_enAttente.contains(fenetre)) {
+        if (!m_enAttente.contains(fenetre)) fenetre->installEventFilter(m_guetteur.get());
+        m_enAttente[fenetre].push_back({&panneau, adresse});
+        return;
+    }
+
+    if (!m_profil) m_profil = std::make_unique<QWebEngineProfile>(); // no storage name: off the record
+    QWebEngineView* v = new QWebEngineView(m_profil.get(), hote);
+    m_vues.insert(&panneau, v);
+    v->setGeometry(0, 0, enPixels(panneau.width()), enPixels(panneau.height()));
+    v->show();
+    v->load(adresse);
+}
+
+void NavigateurWeb::fenetrePeinte(QWidget* fenetre) {
+    for (const auto& [panneau, adresse] : m_enAttente.take(fenetre))
+        charge(*panneau, adresse);
 }
 
 } // namespace korvand

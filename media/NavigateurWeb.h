@@ -1,9 +1,11 @@
 // The web panes on Qt WebEngine.
 //
 // A navigation returns at once. The first one for a pane makes its engine
-// view from the event loop, so start-up never waits for the engine; the view
-// takes the pane's own size at the upper-left corner of the pane's widget,
-// which it fills, and the pane's frame clips what overflows. Later navigations of the same
+// view from the event loop, so start-up never waits for the engine, and not
+// before the pane's window has been painted once, so the window shows itself
+// whole before the engine starts. The view takes the pane's own size at the
+// upper-left corner of the pane's widget, which it fills, and the pane's
+// frame clips what overflows. Later navigations of the same
 // pane load in the same view. One off-the-record profile serves every pane,
 // so nothing is written to disk. No result is examined and nothing is
 // retried; certificate errors, new windows and downloads keep the engine's
@@ -18,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QWebEngineProfile;
@@ -63,13 +66,17 @@ public:
     QWebEngineView* vue(const Controle& panneau) const;
 
 private:
+    class Guetteur;
     void charge(const Controle& panneau, const QUrl& adresse);
+    void fenetrePeinte(QWidget* fenetre); // lets its waiting navigations go, in order
 
     std::vector<Hote> m_hotes;
     bool m_permis;
-    QObject m_contexte; // the queued loads die with it
+    std::unique_ptr<Guetteur> m_guetteur; // the queued loads die with it
     std::unique_ptr<QWebEngineProfile> m_profil;
     QHash<const Controle*, QPointer<QWebEngineView>> m_vues;
+    // Navigations held until their window's first paint.
+    QHash<QWidget*, std::vector<std::pair<const Controle*, QUrl>>> m_enAttente;
 };
 
 } // namespace korvand

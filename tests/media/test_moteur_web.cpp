@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 using namespace korvand;
 using korvand::test::Banc;
@@ -109,8 +110,13 @@ struct Table {
         banc->services().ecran = &fenetre;
         banc->services().navigateur = &web;
     }
-    // Start-up, with the bands sent to the given pages.
-    void demarre(const QUrl& pub0, const QUrl& pub1) {
+    // Start-up, with the bands sent to the given pages. `dejaPeinte`: the
+    // window is shown and painted before, so its views need not wait.
+    void demarre(const QUrl& pub0, const QUrl& pub1, bool dejaPeinte = true) {
+        if (dejaPeinte) {
+            fenetre.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        }
         banc->services().pagePub0 = pub0;
         banc->services().pagePub1 = pub1;
         banc->Form_Load();
@@ -168,6 +174,35 @@ TEST(MoteurWeb, AnAdvertisingPaneMakesItsViewFromTheEventLoopAndShowsThePublishe
     EXPECT_TRUE(pub0->page()->profile()->isOffTheRecord());
 }
 
+// Notes whether the window was on screen when a child came to the widget.
+class TemoinEnfant : public QObject {
+public:
+    explicit TemoinEnfant(QWidget* fenetre) : m_fenetre(fenetre) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ChildAdded) exposee = m_fenetre->windowHandle()->isExposed();
+        return false;
+    }
+    std::optional<bool> exposee;
+
+private:
+    QWidget* m_fenetre;
+};
+
+TEST(MoteurWeb, APaneWaitsForItsWindowsFirstPaintBeforeTheEngineStarts) {
+    const QUrl logo = QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO));
+    Table t;
+    TemoinEnfant temoin(&t.fenetre);
+    t.vue(t.banc->Pub0Web)->installEventFilter(&temoin);
+    t.demarre(logo, logo, false); // shows the window, which X has not yet exposed
+    Table::navigationsEnAttente();
+    EXPECT_EQ(t.web.vue(t.banc->Pub0Web), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.web.vue(t.banc->Pub0Web) != nullptr; }, AttenteChargement));
+    ASSERT_TRUE(temoin.exposee.has_value());
+    EXPECT_TRUE(*temoin.exposee);
+    // Both bands, in the order asked.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.web.vue(t.banc->Pub1Web) != nullptr; }, AttenteChargement));
+}
+
 TEST(MoteurWeb, TheShippedLogoPageLoadsFromAnAwkwardFolderAtEveryOfflineCheck) {
     QTemporaryDir racine;
     const QString dossier = QDir(racine.path()).filePath(QStringLiteral("a b#c%d?e é"));
@@ -215,8 +250,9 @@ TEST(MoteurWeb, TheConsentDialogsLogoPaneShowsTheLogoPage) {
     NavigateurWeb web(true);
     AfficheForm dialogue(web, dossier.path());
     web.ajouteHote([&dialogue](const Controle& c) { return dialogue.vue(c); });
-    dialogue.Form_Load();
     dialogue.montre();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
+    dialogue.Form_Load();
     EXPECT_EQ(web.vue(dialogue.LogoWeb), nullptr);
     const WId fenetre = dialogue.winId();
 
