@@ -5,7 +5,8 @@
 #include "media/AfficheForm.h"
 #include "media/ConnexionReseau.h"
 #include "media/HotePub.h"
-#include "media/NavigateurWeb.h"
+#include "media/NavigateurDiffere.h"
+#include "media/PreparationWeb.h"
 #include "media/SequenceurFluid.h"
 #include "media/SurveillantSignaux.h"
 #include "window/FenetrePoker.h"
@@ -20,8 +21,8 @@
 using namespace korvand;
 
 int main(int argc, char* argv[]) {
-    // Before the application object: the web engine's shared OpenGL contexts
-    // and the software scene graph of its views.
+    // Before the application object: the windows as the web engine will
+    // find them (media/PreparationWeb.h).
     prepareMoteurWeb();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KORVAND"));
@@ -31,9 +32,11 @@ int main(int argc, char* argv[]) {
     HasardMelangeur hasard;
     SequenceurFluid musique(QStringLiteral(KORVAND_SOUNDFONT));
     ConnexionReseau connexion;
-    // The web panes: each engine view is made in its pane's widget, found in
-    // the consent dialog or in the main window (added below, once they exist).
-    NavigateurWeb navigateur(moteurWebPermisIci());
+    // The web panes: the engine is loaded from its module once a window has
+    // painted; each view is made in its pane's widget, found in the consent
+    // dialog or in the main window (added below, once they exist).
+    NavigateurDiffere navigateur(NavigateurDiffere::module(QCoreApplication::applicationDirPath()),
+                                 moteurWebPermisIci());
     // Ctrl+C, a kill or the terminal closing end the game as its door does
     // (the quit is given below, once the window exists).
     SurveillantSignaux signaux;

@@ -1,60 +1,18 @@
 #include "media/NavigateurWeb.h"
 
-#include "window/Controle.h"
-#include "window/FenetrePoker.h"
+#include "media/PremierePeinture.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QQuickWindow>
+#include "window/Controle.h"
+#include "window/Pixels.h"
+
 #include <QWebEngineProfile>
 #include <QWebEngineView>
-#include <QWindow>
-
-#include <unistd.h>
-
-#include <cstdio>
 
 namespace korvand {
 
-void prepareMoteurWeb() {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-}
-
-bool moteurWebPermis(unsigned uidEffectif, bool bacASableCoupe) {
-    return uidEffectif != 0 || bacASableCoupe;
-}
-
-bool moteurWebPermisIci() {
-    const bool permis = moteurWebPermis(geteuid(), qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
-    constexpr const char* Raison =
-        "korvand: the web panes stay empty: the web engine does not run as root with "
-        "its sandbox on (QTWEBENGINE_DISABLE_SANDBOX=1 turns it off)\n";
-    if (!permis) std::fputs(Raison, stderr);
-    return permis;
-}
-
-// Watches the windows that hold panes waiting for their first paint.
-class NavigateurWeb::Guetteur : public QObject {
-public:
-    explicit Guetteur(NavigateurWeb& n) : m_n(n) {}
-    bool eventFilter(QObject* objet, QEvent* e) override {
-        if (e->type() == QEvent::Paint) {
-            objet->removeEventFilter(this);
-            // Queued: this paint reaches the screen before the engine starts.
-            QMetaObject::invokeMethod(
-                this, [this, fenetre = static_cast<QWidget*>(objet)] { m_n.fenetrePeinte(fenetre); },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    NavigateurWeb& m_n;
-};
-
 NavigateurWeb::NavigateurWeb(bool moteurPermis)
-    : m_permis(moteurPermis), m_guetteur(std::make_unique<Guetteur>(*this)) {}
+    : m_permis(moteurPermis),
+      m_peinture(std::make_unique<PremierePeinture>([this](QWidget* fenetre) { fenetrePeinte(fenetre); })) {}
 
 NavigateurWeb::~NavigateurWeb() {
     // The pages go before the profile they use.
@@ -65,7 +23,7 @@ NavigateurWeb::~NavigateurWeb() {
 void NavigateurWeb::navigue(Controle& panneau, const QUrl& adresse) {
     if (!m_permis) return;
     QMetaObject::invokeMethod(
-        m_guetteur.get(), [this, &panneau, adresse] { charge(panneau, adresse); }, Qt::QueuedConnection);
+        m_peinture.get(), [this, &panneau, adresse] { charge(panneau, adresse); }, Qt::QueuedConnection);
 }
 
 QWebEngineView* NavigateurWeb::vue(const Controle& panneau) const {
@@ -85,9 +43,7 @@ void NavigateurWeb::charge(const Controle& panneau, const QUrl& adresse) {
     // The engine starts with the first view and holds the event loop for a
     // moment: a window shows itself painted first.
     QWidget* fenetre = hote->window();
-    const QWindow* natif = fenetre->windowHandle();
-    if (!natif || !natif->isExposed() || m_enAttente.contains(fenetre)) {
-        if (!m_enAttente.contains(fenetre)) fenetre->installEventFilter(m_guetteur.get());
+    if (m_peinture->attends(fenetre)) {
         m_enAttente[fenetre].push_back({&panneau, adresse});
         return;
     }

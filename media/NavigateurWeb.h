@@ -12,6 +12,7 @@
 // answer: refused, ignored, ignored.
 #pragma once
 
+#include "media/PreparationWeb.h"
 #include "window/Services.h"
 
 #include <QHash>
@@ -29,22 +30,7 @@ class QWidget;
 
 namespace korvand {
 
-// What the engine needs before the application object exists: shared
-// OpenGL contexts, and the software scene graph for its views. Drawn in
-// software, a view's frames reach the window as plain pictures, so a shown
-// window keeps its native window when its first view arrives; with the
-// OpenGL scene graph Qt destroys and recreates it to compose it with OpenGL,
-// which the player sees as a flicker (and a window manager as a new window).
-// The pages are still pictures and lose nothing by it.
-void prepareMoteurWeb();
-
-// The engine ends the whole program when it starts as root with its sandbox
-// on. It may start for any other user, or when the user turned the sandbox
-// off (QTWEBENGINE_DISABLE_SANDBOX set, whatever its value).
-bool moteurWebPermis(unsigned uidEffectif, bool bacASableCoupe);
-// The same for this process; when the engine may not start, says so in one
-// line on standard error.
-bool moteurWebPermisIci();
+class PremierePeinture;
 
 class NavigateurWeb : public Navigateur {
 public:
@@ -66,13 +52,12 @@ public:
     QWebEngineView* vue(const Controle& panneau) const;
 
 private:
-    class Guetteur;
     void charge(const Controle& panneau, const QUrl& adresse);
     void fenetrePeinte(QWidget* fenetre); // lets its waiting navigations go, in order
 
     std::vector<Hote> m_hotes;
     bool m_permis;
-    std::unique_ptr<Guetteur> m_guetteur; // the queued loads die with it
+    std::unique_ptr<PremierePeinture> m_peinture; // the queued loads die with it
     std::unique_ptr<QWebEngineProfile> m_profil;
     QHash<const Controle*, QPointer<QWebEngineView>> m_vues;
     // Navigations held until their window's first paint.

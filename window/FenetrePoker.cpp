@@ -13,10 +13,6 @@
 
 namespace korvand {
 
-namespace {
-constexpr double TwipsParPixel = 15.0;
-}
-
 void installeSubstitutionsPolices() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
@@ -38,10 +34,6 @@ QColor versQColor(Colorref c) {
     if (c & 0x80000000u) return QColor(Qt::black); // the desktop's button text
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                   static_cast<int>((c >> 16) & 0xFF));
-}
-
-int enPixels(double twips) {
-    return static_cast<int>(std::lround(twips / TwipsParPixel));
 }
 
 int codeTouche(int cle, Qt::KeyboardModifiers modificateurs) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "window/JeuPoker.h"
+#include "window/Pixels.h"
 
 #include <QHash>
 #include <QWidget>
@@ -27,9 +28,6 @@ QFont policePour(const Police& police);
 // The colour of a COLORREF value (0x00BBGGRR); the system colours stand for
 // the desktop's button text.
 QColor versQColor(Colorref c);
-
-// Twips to pixels, rounded once.
-int enPixels(double twips);
 
 class FenetrePoker : public QWidget, public Ecran {
 public:

@@ -4,7 +4,9 @@
 // CTest runs them one at a time.
 #include "media/AdressesWeb.h"
 #include "media/AfficheForm.h"
+#include "media/NavigateurDiffere.h"
 #include "media/NavigateurWeb.h"
+#include "tests/media/NavigateurEnregistreur.h"
 #include "tests/media/ServeurX.h"
 #include "tests/support/Banc.h"
 #include "window/FenetrePoker.h"
@@ -309,6 +311,104 @@ TEST(MoteurWeb, TheEngineStartsExceptAsRootWithItsSandboxOn) {
     EXPECT_EQ(t.web.vue(t.banc->LogoWeb), nullptr);
     EXPECT_TRUE(t.vue(t.banc->Pub0Web)->findChildren<QWebEngineView*>().isEmpty());
     EXPECT_TRUE(t.banc->NonConnectéPic.visible());
+}
+
+// The game as the program has it: the engine loaded from its module once
+// the window has painted.
+struct TableDifferee {
+    explicit TableDifferee(NavigateurDiffere::Chargeur charge, bool permis = true)
+        : banc(false), fenetre(*banc), web(std::move(charge), permis) {
+        web.ajouteHote([this](const Controle& c) -> QWidget* { return fenetre.vue(c); });
+        banc.services.ecran = &fenetre;
+        banc->services().ecran = &fenetre;
+        banc->services().navigateur = &web;
+    }
+    void demarre(const QUrl& page) {
+        banc->services().pagePub0 = page;
+        banc->services().pagePub1 = page;
+        banc->Form_Load(); // shows the window, which X has not yet exposed
+    }
+    Banc banc;
+    FenetrePoker fenetre;
+    NavigateurDiffere web;
+};
+
+TEST(NavigateurDiffere, TheEngineComesFromItsModuleOnceTheWindowHasPainted) {
+    std::optional<bool> exposee;
+    TableDifferee* table = nullptr;
+    const auto module = NavigateurDiffere::module(QStringLiteral(KORVAND_DOSSIER_APP));
+    TableDifferee t([&](HotePanneau hote, QString& raison) {
+        exposee = table->fenetre.windowHandle()->isExposed();
+        return module(std::move(hote), raison);
+    });
+    table = &t;
+    t.demarre(QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO)));
+    Table::navigationsEnAttente();
+    EXPECT_FALSE(t.web.charge());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.web.charge(); }, AttenteChargement));
+    ASSERT_TRUE(exposee.has_value());
+    EXPECT_TRUE(*exposee);
+    // Both bands show the logo page through the module's views.
+    for (const Controle* bande : {&t.banc->Pub0Web, &t.banc->Pub1Web}) {
+        QWebEngineView* vue = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (vue = t.fenetre.vue(*bande)->findChild<QWebEngineView*>()) != nullptr; },
+            AttenteChargement));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return vue->title() == QLatin1String("KORVAND"); }, AttenteChargement));
+    }
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return montreLogo(t.fenetre.vue(t.banc->Pub0Pic)); }, AttenteChargement));
+}
+
+TEST(NavigateurDiffere, WaitingPagesFollowInOrderAndLaterOnesGoStraightThrough) {
+    test::NavigateurEnregistreur* reel = nullptr;
+    int chargements = 0;
+    TableDifferee t([&](HotePanneau hote, QString&) -> std::unique_ptr<Navigateur> {
+        ++chargements;
+        EXPECT_NE(hote(t.banc->Pub0Web), nullptr); // the lookup knows the window's panes
+        auto n = std::make_unique<test::NavigateurEnregistreur>();
+        reel = n.get();
+        return n;
+    });
+    const QUrl a(QStringLiteral("https://a.example/"));
+    const QUrl b(QStringLiteral("https://b.example/"));
+    t.demarre(a);
+    t.web.navigue(t.banc->LogoWeb, b);
+    EXPECT_EQ(chargements, 0); // nothing loads inside start-up
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.web.charge(); }, AttenteChargement));
+    ASSERT_NE(reel, nullptr);
+    using Visite = std::pair<Controle*, QUrl>;
+    EXPECT_EQ(reel->visites,
+              (std::vector<Visite>{{&t.banc->Pub0Web, a}, {&t.banc->Pub1Web, a}, {&t.banc->LogoWeb, b}}));
+    t.web.navigue(t.banc->LogoWeb, a);
+    EXPECT_EQ(reel->visites.back(), (Visite{&t.banc->LogoWeb, a}));
+    EXPECT_EQ(chargements, 1);
+}
+
+TEST(NavigateurDiffere, NoModuleOrNoEngineLeavesThePanesEmptyAndTheGameRuns) {
+    // A folder without the module: one line on standard error, nothing more.
+    TableDifferee absent(NavigateurDiffere::module(QStringLiteral("/nonexistent folder")));
+    absent.demarre(QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO)));
+    QTest::qWait(300);
+    EXPECT_FALSE(absent.web.charge());
+    absent.web.navigue(absent.banc->LogoWeb, QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO)));
+    QTest::qWait(100);
+    EXPECT_TRUE(absent.fenetre.vue(absent.banc->Pub0Web)->findChildren<QWidget*>().isEmpty());
+    QTest::mouseClick(absent.fenetre.vue(absent.banc->Jouer), Qt::LeftButton);
+    EXPECT_EQ(absent.banc->NbCartesTirees, 5);
+
+    // The engine may not start here: the module is never asked for.
+    int chargements = 0;
+    TableDifferee refuse(
+        [&](HotePanneau, QString&) -> std::unique_ptr<Navigateur> {
+            ++chargements;
+            return nullptr;
+        },
+        false);
+    refuse.demarre(QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO)));
+    QTest::qWait(300);
+    EXPECT_EQ(chargements, 0);
 }
 
 } // namespace

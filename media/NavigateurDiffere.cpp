@@ -1,0 +1,75 @@
+#include "media/NavigateurDiffere.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace korvand {
+
+NavigateurDiffere::NavigateurDiffere(Chargeur charge, bool moteurPermis)
+    : m_charge(std::move(charge)), m_permis(moteurPermis), m_peinture([this](QWidget*) { demarre(); }) {}
+
+NavigateurDiffere::Chargeur NavigateurDiffere::module(const QString& dossierProgramme) {
+    const QString chemin = QDir(dossierProgramme).filePath(QLatin1String(NomModuleWeb));
+    return [chemin](HotePanneau hote, QString& raison) -> std::unique_ptr<Navigateur> {
+        if (!QFileInfo(chemin).isFile()) {
+            raison = QStringLiteral("%1 is not there").arg(chemin);
+            return nullptr;
+        }
+        // Never unloaded: its views live as long as the program.
+        QLibrary bibliotheque(chemin);
+        const auto fabrique =
+            reinterpret_cast<FabriqueNavigateur>(bibliotheque.resolve(NomFabriqueNavigateur));
+        if (!fabrique) {
+            raison = bibliotheque.errorString();
+            return nullptr;
+        }
+        return std::unique_ptr<Navigateur>(fabrique(&hote));
+    };
+}
+
+QWidget* NavigateurDiffere::widget(const Controle& panneau) const {
+    for (const HotePanneau& h : m_hotes)
+        if (QWidget* w = h(panneau)) return w;
+    return nullptr;
+}
+
+void NavigateurDiffere::navigue(Controle& panneau, const QUrl& adresse) {
+    if (m_reel) {
+        m_reel->navigue(panneau, adresse);
+        return;
+    }
+    if (!m_permis) return;
+    m_enAttente.emplace_back(&panneau, adresse);
+    if (m_attend) return;
+    m_attend = true;
+    // From the event loop: start-up returns first, and the windows that hold
+    // the panes exist by then.
+    QMetaObject::invokeMethod(
+        &m_peinture, [this] { attendFenetre(); }, Qt::QueuedConnection);
+}
+
+void NavigateurDiffere::attendFenetre() {
+    QWidget* w = m_enAttente.empty() ? nullptr : widget(*m_enAttente.front().first);
+    if (w && m_peinture.attends(w->window())) return;
+    demarre();
+}
+
+void NavigateurDiffere::demarre() {
+    if (m_reel || !m_permis) return;
+    QString raison;
+    m_reel = m_charge([this](const Controle& c) { return widget(c); }, raison);
+    if (!m_reel) {
+        std::fprintf(stderr, "korvand: the web panes stay empty: %s\n", qPrintable(raison));
+        m_permis = false;
+        m_enAttente.clear();
+        return;
+    }
+    for (const auto& [panneau, adresse] : std::exchange(m_enAttente, {}))
+        m_reel->navigue(*panneau, adresse);
+}
+
+} // namespace korvand

@@ -1,0 +1,70 @@
+// The web panes, with the web engine loaded only once a window has shown
+// itself painted.
+//
+// Linked into the program, the engine would cost start-up its load (some 50
+// ms) before the window could show. So it lives in a module next to the
+// executable: the first navigation waits for its pane's window to be
+// painted, then the module is loaded and makes the real navigator, which
+// takes every navigation from then on, the waiting ones first, in order. A
+// module that is missing or will not load is said in one line on standard
+// error, and the panes stay as laid out.
+#pragma once
+
+#include "media/PremierePeinture.h"
+#include "window/Services.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace korvand {
+
+// The lookup of a pane's widget: the main window's view of it, or the
+// consent dialog's own; null for a pane it does not know.
+using HotePanneau = std::function<QWidget*(const Controle&)>;
+
+// The entry point of the module: a new navigator, finding its panes'
+// widgets through `hote`; the caller owns it.
+using FabriqueNavigateur = Navigateur* (*)(const HotePanneau* hote);
+inline constexpr const char* NomFabriqueNavigateur = "korvand_navigateur_web";
+inline constexpr const char* NomModuleWeb = "libkorvand_panneaux.so";
+
+class NavigateurDiffere : public Navigateur {
+public:
+    // `charge` gives the real navigator, or null with the reason; the
+    // program's loads the module at `cheminModule`. Without `moteurPermis`
+    // nothing is loaded and the panes stay as laid out.
+    using Chargeur = std::function<std::unique_ptr<Navigateur>(HotePanneau, QString& raison)>;
+    NavigateurDiffere(Chargeur charge, bool moteurPermis);
+    // The module `NomModuleWeb` of the program's folder.
+    static Chargeur module(const QString& dossierProgramme);
+
+    // Each window adds its own lookup, in any order; the first that knows a
+    // pane answers.
+    void ajouteHote(HotePanneau hote) { m_hotes.push_back(std::move(hote)); }
+
+    void navigue(Controle& panneau, const QUrl& adresse) override;
+
+    bool charge() const { return m_reel != nullptr; }
+
+private:
+    QWidget* widget(const Controle& panneau) const;
+    void attendFenetre();
+    void demarre();
+
+    Chargeur m_charge;
+    bool m_permis;
+    std::vector<HotePanneau> m_hotes;
+    std::unique_ptr<Navigateur> m_reel;
+    std::vector<std::pair<Controle*, QUrl>> m_enAttente;
+    bool m_attend = false;
+    PremierePeinture m_peinture;
+};
+
+} // namespace korvand
