@@ -24,14 +24,14 @@ void JeuPoker::GardeCartes() {
             j.setBackColor(FondJeter);
             j.setCaption(motJeter());
         }
-    const bool paresse = jeu1 && modeParesse();
-    if (paresse) completeGardees(*this, true);
-    if (paresse)
+    if (jeu1 && modeParesse()) {
+        completeGardees(*this, true);
         for (int i = 0; i < 5; ++i) {
             const bool tenue = Gardees[i] != 0;
             Jouez[i].setCaption(tenue ? motGarder() : motJeter());
             Jouez[i].setBackColor(tenue ? FondGarder : FondJeter);
         }
+    }
     for (auto& j : Jouez)
         j.setVisible(true);
 }

@@ -30,8 +30,7 @@ void JeuPoker::InitPremierTirage() {
     eteintLigneGains();
     Gains.setCaption({});
     AfficheGain();
-    for (int k = 1; k <= 10; ++k)
-        CartesSorties[k] = -1;
+    libereCartesSorties(10);
 }
 
 void JeuPoker::InitTirage() {
@@ -44,6 +43,10 @@ void JeuPoker::InitTirage() {
     }
     m_s.pompe->pompe();
     if (AffichageImmediat && tournee) m_s.pompe->attend(PauseApresDos);
+}
+
+void JeuPoker::libereCartesSorties(int nbSorties) {
+    std::fill_n(CartesSorties.begin() + 1, nbSorties, std::int16_t(-1));
 }
 
 bool JeuPoker::dejaSortie(int carte, int nbSorties) const {

@@ -52,13 +52,7 @@ void JeuPoker::ChoixCarteQouD5() {
     CartesPosees[CarteChoisie] = CarteJoueur;
     // A win or an equal leaves the line labels and the grid's total with
     // the deal's values; a loss empties them.
-    if (rang < HauteurDonneur) {
-        for (int k = 0; k < NbLignes; ++k) {
-            Mains5[k].setCaption({});
-            Gains5[k].setCaption({});
-        }
-        Gains5[12].setCaption({});
-    }
+    if (rang < HauteurDonneur) videLignes5();
     issueDouble(rang, GainTotal5, Doubler5);
 }
 

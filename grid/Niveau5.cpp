@@ -17,6 +17,14 @@ void JeuPoker::afficheLignes() {
     }
 }
 
+void JeuPoker::videLignes5() {
+    for (int k = 0; k < NbLignes; ++k) {
+        Mains5[k].setCaption({});
+        Gains5[k].setCaption({});
+    }
+    Gains5[12].setCaption({});
+}
+
 void JeuPoker::changeNiveau(int niveau) {
     NiveauMise = static_cast<std::uint8_t>(niveau);
     afficheLignes();

@@ -34,13 +34,8 @@ void JeuPoker::InitPremierTirage5() {
     Gains.setCaption({});
     AfficheGain();
     GainTotal5 = 0;
-    for (int k = 0; k < NbLignes; ++k) {
-        Mains5[k].setCaption({});
-        Gains5[k].setCaption({});
-    }
-    Gains5[12].setCaption({});
-    for (int k = 1; k <= 50; ++k)
-        CartesSorties[k] = -1;
+    videLignes5();
+    libereCartesSorties(50);
 
     for (int i = 0; i < NbCases; ++i)
         if (!caseCachee(i)) tourneCase(i, images::DosCarte, true);

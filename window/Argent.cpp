@@ -206,12 +206,7 @@ JeuPoker::Credit JeuPoker::controleCredit(int alerteEpuise, int alerteMisesAUn, 
 
 void JeuPoker::miseAUn() {
     Mise = 1;
-    NiveauMise = 1;
-    UnADouze.setCaption(QStringLiteral("1"));
-    AfficheUnàDouze();
-    afficheLignes(); // game 2's lines 2 to 12 put away
-    Mises.setCaption(QStringLiteral("1"));
-    AfficheMise();
+    changeNiveau(1); // game 2's lines 2 to 12 put away, the bet shown as 1
     ecritMultiplicateurs(false);
 }
 

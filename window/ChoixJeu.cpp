@@ -87,8 +87,7 @@ void JeuPoker::Jeu3D_Click() {
     SSAireJeu5.setVisible(true);
 
     NbCartesTirees = 0;
-    for (int k = 1; k <= 50; ++k)
-        CartesSorties[k] = -1;
+    libereCartesSorties(50);
     Gains.setCaption({});
     AfficheGain();
     CodeMain = Rien;
@@ -119,8 +118,7 @@ void JeuPoker::JeuSimple_Click() {
         m_s.pompe->pompe();
     }
     NbCartesTirees = 0;
-    for (int k = 1; k <= 50; ++k)
-        CartesSorties[k] = -1;
+    libereCartesSorties(50);
 
     SSGains.setVisible(false);
     for (int i = 0; i < 10; ++i) {
@@ -137,18 +135,9 @@ void JeuPoker::JeuSimple_Click() {
     SSAireJeu.setVisible(true);
 
     // Game 2 starts again at level 1, line 1 only, its labels empty.
-    for (int k = 0; k < NbLignes; ++k) {
-        Mains5[k].setCaption({});
-        Gains5[k].setCaption({});
-    }
-    Gains5[12].setCaption({});
+    videLignes5();
     Jouez5.setVisible(true);
-    NiveauMise = 1;
-    afficheLignes();
-    UnADouze.setCaption(QString::number(NiveauMise));
-    AfficheUnàDouze();
-    Mises.setCaption(QString::number(NiveauMise * Mise));
-    AfficheMise();
+    changeNiveau(1);
     Gains.setCaption({});
     AfficheGain();
     CodeMain = Rien;

@@ -232,6 +232,7 @@ private:
     void pointeurSelon(Controle& bouton, bool possible);
     void miseAUn();                // bet back to 1, game 2's lines 2 to 12 put away
     void afficheLignes();          // game 2's lines 1 .. NiveauMise shown, the others hidden
+    void videLignes5();            // game 2's line labels and total emptied
     void changeNiveau(int niveau); // the level rewritten everywhere
     void cliqueNiveau(bool plus);
     void tourneCase(int cellule, int picture, bool pompeApresImage = false);
@@ -242,6 +243,7 @@ private:
     Credit controleCredit(int alerteEpuise, int alerteMisesAUn, int alerteSuite);
     void afficheGains(std::int64_t valeur);          // the winnings digits, hidden while Gains is empty
     bool dejaSortie(int carte, int nbSorties) const; // among CartesSorties(1 .. nbSorties)
+    void libereCartesSorties(int nbSorties);         // CartesSorties(1 .. nbSorties) free again
     void choisitParesse(bool automatique, bool avecPointeurs);
     void tireCarte(int position);
     // The double-or-quit of both games: the refusal at the eight digits, the

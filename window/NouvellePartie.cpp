@@ -27,12 +27,8 @@ void JeuPoker::Initialise() {
     ecritMultiplicateurs(true); // the multipliers for a unit bet of 1, spaced
 
     // Game 2's lines: only line 1 stays played, every label empty.
-    for (int i = 0; i < NbLignes; ++i) {
-        Mains5[i].setCaption({});
-        Gains5[i].setCaption({});
-    }
+    videLignes5();
     afficheLignes();
-    Gains5[12].setCaption({});
 
     ecritAlerte(AlertePremierTirage);
     DoubleEnCours = false;
@@ -64,8 +60,7 @@ void JeuPoker::SSRecommence_Click() {
     eteintLigneGains();
 
     NbCartesTirees = 0;
-    for (int k = 1; k <= 50; ++k)
-        CartesSorties[k] = -1;
+    libereCartesSorties(50);
 
     if (jeu1Affiche()) {
         for (auto& d : Deal)
