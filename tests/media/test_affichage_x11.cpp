@@ -369,16 +369,24 @@ TEST(AffichageX11, TheWaitSleepsWhileTheMainWindowsTimersRun) {
     };
     Banc11 b(ServeurX::Genre::Xvnc, {800, 600});
     constexpr int AttenteMs = 1000;
-    QuandDialogue refus(b.affichage, [](AfficheForm& f) {
-        QTimer::singleShot(AttenteMs, f.OkNonCmd, [&f] { f.OkNonCmd->click(); });
+    // Processor time is counted from the dialog on screen to the answer, so that what showing
+    // it costs (much more in the sanitizer build) does not count as waiting.
+    double montre = 0, repondu = 0;
+    QuandDialogue refus(b.affichage, [&](AfficheForm& f) {
+        montre = tempsProcesseur();
+        QTimer::singleShot(AttenteMs, f.OkNonCmd, [&f, &repondu] {
+            repondu = tempsProcesseur();
+            f.OkNonCmd->click();
+        });
     });
     QElapsedTimer horloge;
     horloge.start();
-    const double avant = tempsProcesseur();
     EXPECT_FALSE(b.affichage.verifieResolution());
-    const double processeur = tempsProcesseur() - avant;
+    const double processeur = repondu - montre;
     EXPECT_GE(horloge.elapsed(), AttenteMs);
-    EXPECT_LT(processeur, 0.25);
+    ASSERT_GT(repondu, 0.0);
+    // A polling wait would keep one processor busy for the whole second.
+    EXPECT_LT(processeur, 0.4 * AttenteMs / 1000.0);
     EXPECT_GE(tops, 1);
     std::printf("wait of %lld ms: %.3f s of processor time, %d title ticks\n",
                 static_cast<long long>(horloge.elapsed()), processeur, tops);
