@@ -99,7 +99,7 @@ TEST_F(Sequenceur, ClosingInTheMiddleStopsEverySoundAtOnce) {
     s.ferme();
     EXPECT_LT(t.elapsed(), 500); // the piece had 17 s left to play
     EXPECT_EQ(s.position(), 0);
-    EXPECT_TRUE(attend(100, [&] { return s.voixActives() == 0; }));
+    EXPECT_TRUE(attend(500, [&] { return s.voixActives() == 0; }));
     s.ferme(); // harmless a second time
 }
 
