@@ -3,7 +3,6 @@
 // window events run between its steps so that STOP can be pressed. It never
 // doubles: the next deal collects a win. STOP, an empty credit or the end of
 // the program ends it.
-#include "assets/Images.h"
 #include "window/JeuPoker.h"
 
 #include <QScopedValueRollback>
@@ -59,14 +58,8 @@ void JeuPoker::AutoPlay_Click() {
         for (;;) {
             if (jeu1Affiche()) Tirage1();
             if (jeu2Affiche()) Tirage5();
-            if (jeu2Affiche() && NbCartesTirees == 25) {
-                // The cells that no played line keeps go face down for the second draw.
-                for (int i = 0; i < 25; ++i)
-                    if (Conseil5[i] == 0 && Deal2[i].picture() != images::DosCarte) {
-                        Deal2[i].setPicture(images::DosCarte);
-                        m_s.pompe->pompe();
-                    }
-            }
+            // The cells that no played line keeps go face down for the second draw.
+            if (jeu2Affiche() && NbCartesTirees == 25) cacheCases(0, true);
             if (m_termine) return;
             if (AutoPlay.bevel() == 3) break;
             m_s.pompe->pompe();

@@ -16,7 +16,13 @@ bool JeuPoker::doublePasseLesAfficheurs(std::int64_t gain) const {
     return double_ > ArgentMaximum || Capital + double_ > ArgentMaximum;
 }
 
-int JeuPoker::tireCarteDonneur() {
+int JeuPoker::debutDouble(std::span<Controle> cartes) {
+    AutoPlay.setPointer(pointeurs::Interdit);
+    AutoPlayStop.setPointer(pointeurs::Interdit);
+    Jouer.setPointer(pointeurs::Interdit);
+    for (auto& c : cartes.subspan(1))
+        c.setPointer(pointeurs::Cartes);
+    DoubleEnCours = true;
     // The dealer's card is never an ace.
     HauteurDonneur = static_cast<std::uint8_t>(m_s.hasard->entier(12));
     CouleurDonneur = static_cast<std::uint8_t>(m_s.hasard->entier(4));
@@ -43,14 +49,7 @@ void JeuPoker::Double1X5_Click() {
         ClignoteAlertes();
         return;
     }
-    AutoPlay.setPointer(pointeurs::Interdit);
-    AutoPlayStop.setPointer(pointeurs::Interdit);
-    Jouer.setPointer(pointeurs::Interdit);
-    for (int i = 1; i <= 4; ++i)
-        Deal[i].setPointer(pointeurs::Cartes);
-    DoubleEnCours = true;
-
-    const int donneur = tireCarteDonneur();
+    const int donneur = debutDouble(Deal);
     Deal[0].setPicture(images::Carte(donneur));
     CartesPosees[0] = static_cast<std::uint8_t>(donneur);
     for (int i = 1; i <= 4; ++i)

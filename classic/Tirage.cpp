@@ -5,7 +5,6 @@
 // or QUITTE collects it.
 #include "assets/Images.h"
 #include "classic/Evaluation.h"
-#include "window/Argent.h"
 #include "window/JeuPoker.h"
 #include "window/Retournement.h"
 #include "window/Textes.h"
@@ -20,12 +19,7 @@ constexpr Colorref FondLigneAllumee = 0x0000C0C0;
 } // namespace
 
 void JeuPoker::InitPremierTirage() {
-    if (Gain != 0) {
-        Capital =
-            static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t(Capital) + Gain, ArgentMaximum));
-        AfficheCapital();
-        Gain = 0;
-    }
+    encaisse(Gain);
     NbCartesTirees = 0;
     eteintLigneGains();
     Gains.setCaption({});

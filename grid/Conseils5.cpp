@@ -11,8 +11,12 @@ void JeuPoker::Conseils5_Click() {
     donneFocus();
     if (autoPlayEnCours() || occupe()) return;
     Occupation occupation(*this);
-    for (int i = 0; i < NbCases; ++i)
-        if (Conseil5[i] == 0 && !caseCachee(i)) {
+    cacheCases(0, true);
+}
+
+void JeuPoker::cacheCases(int premiere, bool saufConseillees) {
+    for (int i = premiere; i < NbCases; ++i)
+        if (!caseCachee(i) && !(saufConseillees && Conseil5[i] != 0)) {
             Deal2[i].setPicture(images::DosCarte);
             m_s.pompe->pompe();
         }

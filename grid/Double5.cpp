@@ -19,22 +19,11 @@ void JeuPoker::Double5X5_Click() {
     }
     // Nothing may pick a card before every cell is down.
     Occupation occupation(*this);
-    AutoPlay.setPointer(pointeurs::Interdit);
-    AutoPlayStop.setPointer(pointeurs::Interdit);
-    Jouer.setPointer(pointeurs::Interdit);
-    for (int i = 1; i < NbCases; ++i)
-        Deal2[i].setPointer(pointeurs::Cartes);
-    DoubleEnCours = true;
-
-    const int donneur = tireCarteDonneur();
+    const int donneur = debutDouble(Deal2);
     Deal2[0].setPicture(images::PetiteCarte(donneur));
     CartesPosees[0] = static_cast<std::uint8_t>(donneur);
     // After a first double only the previous player's card is still up.
-    for (int i = 1; i < NbCases; ++i)
-        if (!caseCachee(i)) {
-            Deal2[i].setPicture(images::DosCarte);
-            m_s.pompe->pompe();
-        }
+    cacheCases(1);
     Doubler5.setVisible(false);
     ecritAlerte(AlerteChoisisCarte);
 }

@@ -2,6 +2,7 @@
 
 #include "classic/ChoixGarde.h"
 #include "classic/Evaluation.h"
+#include "window/Argent.h"
 
 namespace korvand {
 
@@ -13,14 +14,7 @@ int caseDeLigne(int ligne, int k) {
 }
 
 std::optional<int> pasNiveau(int niveau, int mise, std::int32_t capital, bool plus) {
-    if (plus) {
-        if (niveau == NiveauMaximum) return 1;
-        if ((niveau + 1) * mise > capital) return std::nullopt;
-        return niveau + 1;
-    }
-    if (niveau > 1) return niveau - 1;
-    if (mise * NiveauMaximum > capital) return std::nullopt;
-    return NiveauMaximum;
+    return pasReglage(niveau, NiveauMaximum, mise, capital, plus);
 }
 
 int evalueLigne(EtatJeu& e, int ligne) {

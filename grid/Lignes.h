@@ -40,10 +40,7 @@ inline constexpr double HauteurCase = 1305;
 // The cell at position k (0..4) of line `ligne` (1..12).
 int caseDeLigne(int ligne, int k);
 
-// One click on the level buttons, once the refusals have passed: the new
-// level, or nothing when the step cannot be afforded (a silent no-op). Down
-// from 1 wraps to 12 when the credit covers 12 unit bets; up from 12 wraps to
-// 1 whatever the credit; any other raise needs the credit, no step down does.
+// The steps of the level, from 1 to 12 at the unit bet `mise` (pasReglage).
 std::optional<int> pasNiveau(int niveau, int mise, std::int32_t capital, bool plus);
 
 // Evaluates line `ligne` of the grid from CartesPosees: CasesLigne and Main,

@@ -53,17 +53,11 @@ void JeuPoker::Plus5_Click() {
 }
 
 void JeuPoker::Moins5_MouseMove() {
-    afficheTexte(21);
-    if (refuseReglage() || NiveauMise != 1) return;
-    const bool possible = Mise * NiveauMaximum <= Capital;
-    pointeurSelon(Moins5, possible);
+    survolReglage(Moins5, 21, NiveauMise, NiveauMaximum, Mise, false);
 }
 
 void JeuPoker::Plus5_MouseMove() {
-    afficheTexte(22);
-    if (refuseReglage() || NiveauMise >= NiveauMaximum) return;
-    const bool possible = (NiveauMise + 1) * Mise <= Capital;
-    pointeurSelon(Plus5, possible);
+    survolReglage(Plus5, 22, NiveauMise, NiveauMaximum, Mise, true);
 }
 
 void JeuPoker::UnADouze_MouseMove() {

@@ -7,12 +7,9 @@
 // starts.
 #include "assets/Images.h"
 #include "grid/Lignes.h"
-#include "window/Argent.h"
 #include "window/JeuPoker.h"
 #include "window/Retournement.h"
 #include "window/Textes.h"
-
-#include <algorithm>
 
 namespace korvand {
 
@@ -21,12 +18,7 @@ void JeuPoker::tourneCase(int cellule, int picture, bool pompeApresImage) {
 }
 
 void JeuPoker::InitPremierTirage5() {
-    if (GainTotal5 != 0) {
-        Capital = static_cast<std::int32_t>(
-            std::min<std::int64_t>(std::int64_t(Capital) + GainTotal5, ArgentMaximum));
-        AfficheCapital();
-        GainTotal5 = 0;
-    }
+    encaisse(GainTotal5);
     // The credit with the win collected no longer covers the stake.
     if (NbCartesTirees == 50 && NiveauMise * Mise > Capital) miseAUn();
 

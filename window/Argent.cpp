@@ -12,7 +12,6 @@ namespace {
 constexpr int SerieGains = 0;  // red digits
 constexpr int SerieCredit = 1; // light blue
 constexpr int SerieMise = 2;   // beige: bet and level
-constexpr int MiseMaximum = 40;
 
 void dessineRangee(std::array<Controle, 8>& cases, std::int64_t valeur, int serie) {
     const RangeeChiffres r = rangeeChiffres(valeur);
@@ -40,19 +39,15 @@ RangeeChiffres rangeeChiffres(std::int64_t valeur) {
     return r;
 }
 
-std::optional<int> pasMise(int mise, int niveau, std::int32_t capital, bool plus) {
-    if (plus) {
-        if (mise == MiseMaximum) return 1;
-        if ((mise + 1) * niveau <= capital) return mise + 1;
-        return std::nullopt;
-    }
-    if (mise > 1) return mise - 1;
-    if (niveau * MiseMaximum <= capital) return MiseMaximum;
-    return std::nullopt;
-}
-
 void JeuPoker::AfficheCapital() {
     dessineRangee(CapImage, Capital, SerieCredit);
+}
+
+void JeuPoker::encaisse(std::int32_t& gain) {
+    if (gain == 0) return;
+    Capital = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t(Capital) + gain, ArgentMaximum));
+    AfficheCapital();
+    gain = 0;
 }
 
 void JeuPoker::AfficheGain() {
@@ -175,17 +170,11 @@ void JeuPoker::Plus_Click() {
 }
 
 void JeuPoker::Moins_MouseMove() {
-    afficheTexte(19);
-    if (refuseReglage() || Mise != 1) return;
-    const bool possible = NiveauMise * MiseMaximum <= Capital;
-    pointeurSelon(Moins, possible);
+    survolReglage(Moins, 19, Mise, MiseMaximum, NiveauMise, false);
 }
 
 void JeuPoker::Plus_MouseMove() {
-    afficheTexte(20);
-    if (refuseReglage() || Mise >= MiseMaximum) return;
-    const bool possible = (Mise + 1) * NiveauMise <= Capital;
-    pointeurSelon(Plus, possible);
+    survolReglage(Plus, 20, Mise, MiseMaximum, NiveauMise, true);
 }
 
 JeuPoker::Credit JeuPoker::controleCredit(int alerteEpuise, int alerteMisesAUn, int alerteSuite) {

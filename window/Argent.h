@@ -28,10 +28,28 @@ struct RangeeChiffres {
 // the row never addresses a ninth slot.
 RangeeChiffres rangeeChiffres(std::int64_t valeur);
 
-// One click on the unit-bet buttons, once the refusals have passed: the new
-// unit bet, or nothing when the step cannot be afforded (a silent no-op).
-// Down from 1 wraps to 40 when the credit covers 40 x level; up from 40
-// wraps to 1 whatever the credit; any other raise needs the credit.
-std::optional<int> pasMise(int mise, int niveau, std::int32_t capital, bool plus);
+// One click on the buttons of a setting whose stake is `valeur` x `facteur`
+// (the unit bet times the level, or the level times the unit bet), once the
+// refusals have passed: the new value, or nothing when the step cannot be
+// afforded (a silent no-op). Down from 1 wraps to `maximum` when the credit
+// covers maximum x facteur; up from `maximum` wraps to 1 whatever the credit;
+// any other raise needs the credit, no step down does.
+inline std::optional<int> pasReglage(int valeur, int maximum, int facteur, std::int32_t capital, bool plus) {
+    if (plus) {
+        if (valeur == maximum) return 1;
+        if ((valeur + 1) * facteur > capital) return std::nullopt;
+        return valeur + 1;
+    }
+    if (valeur > 1) return valeur - 1;
+    if (maximum * facteur > capital) return std::nullopt;
+    return maximum;
+}
+
+inline constexpr int MiseMaximum = 40;
+
+// The steps of the unit bet, from 1 to 40 at the level `niveau`.
+inline std::optional<int> pasMise(int mise, int niveau, std::int32_t capital, bool plus) {
+    return pasReglage(mise, MiseMaximum, niveau, capital, plus);
+}
 
 } // namespace korvand

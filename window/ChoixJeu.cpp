@@ -146,16 +146,20 @@ void JeuPoker::JeuSimple_Click() {
     SSConseils5.setVisible(false);
 }
 
-void JeuPoker::JeuSimple_MouseMove() {
-    NumMessage = JeuSimple.bevel() == ChoisiRelief ? 44 : 45;
-    Messages[0] = Messages[DecalageLangue + 42] + QLatin1Char('\r') + Messages[DecalageLangue + NumMessage];
+void JeuPoker::survolChoixJeu(const Controle& bouton, int nomJeu) {
+    // The game's name, then whether it is the one being played.
+    NumMessage = bouton.bevel() == ChoisiRelief ? 44 : 45;
+    Messages[0] =
+        Messages[DecalageLangue + nomJeu] + QLatin1Char('\r') + Messages[DecalageLangue + NumMessage];
     AfficheMessage();
 }
 
+void JeuPoker::JeuSimple_MouseMove() {
+    survolChoixJeu(JeuSimple, 42);
+}
+
 void JeuPoker::Jeu3D_MouseMove() {
-    NumMessage = Jeu3D.bevel() == ChoisiRelief ? 44 : 45;
-    Messages[0] = Messages[DecalageLangue + 43] + QLatin1Char('\r') + Messages[DecalageLangue + NumMessage];
-    AfficheMessage();
+    survolChoixJeu(Jeu3D, 43);
 }
 
 } // namespace korvand

@@ -228,28 +228,35 @@ private:
     void animeCarte(Controle& carte, bool retrecit, int dureeEtape);
     void changeMise(int nouvelleMise); // the bet rewritten everywhere
     bool refuseReglage() const;        // the common refusals of the setting buttons
-    // A setting button's hover: its pointer tells whether its click could step now.
-    void pointeurSelon(Controle& bouton, bool possible);
+    // A setting button's hover: its text, and its pointer tells whether its
+    // click could step now (see pasReglage).
+    void survolReglage(Controle& bouton, int texte, int valeur, int maximum, int facteur, bool plus);
     void miseAUn();                // bet back to 1, game 2's lines 2 to 12 put away
     void afficheLignes();          // game 2's lines 1 .. NiveauMise shown, the others hidden
     void videLignes5();            // game 2's line labels and total emptied
     void changeNiveau(int niveau); // the level rewritten everywhere
     void cliqueNiveau(bool plus);
     void tourneCase(int cellule, int picture, bool pompeApresImage = false);
+    // The face-up cells from `premiere` on turned face down at once, one pump
+    // each; with `saufConseillees`, only those no played line keeps (the
+    // advice followed).
+    void cacheCases(int premiere, bool saufConseillees = false);
     // The credit checks after a loss: game over at 0 credit, the bet back to
     // 1 when the credit no longer covers the stake, else play on; each case
     // writes its status text. Returns the case that held.
     enum class Credit { Epuise, MisesAUn, Suffisant };
     Credit controleCredit(int alerteEpuise, int alerteMisesAUn, int alerteSuite);
     void afficheGains(std::int64_t valeur);          // the winnings digits, hidden while Gains is empty
+    void encaisse(std::int32_t& gain);               // a game's pending win into the credit (capped), then 0
     bool dejaSortie(int carte, int nbSorties) const; // among CartesSorties(1 .. nbSorties)
     void libereCartesSorties(int nbSorties);         // CartesSorties(1 .. nbSorties) free again
     void choisitParesse(bool automatique, bool avecPointeurs);
     void tireCarte(int position);
-    // The double-or-quit of both games: the refusal at the eight digits, the
-    // dealer's card (never an ace) and the player's card (returns its rank).
+    // The double-or-quit of both games: the refusal at the eight digits; the
+    // start, the other cards to pick and the dealer's card (never an ace,
+    // returned); the player's card (returns its rank).
     bool doublePasseLesAfficheurs(std::int64_t gain) const;
-    int tireCarteDonneur();
+    int debutDouble(std::span<Controle> cartes);
     int tireCarteJoueur();
     // The pick of either game: the pointers and the state as the card is
     // chosen, then the outcome on the game's pending win and its offer panel.
@@ -257,6 +264,7 @@ private:
     void issueDouble(int rang, std::int32_t& gain, Controle& offre);
     // The common refusals of the two game buttons; true when the click stops.
     bool refuseChoixJeu(const Controle& bouton);
+    void survolChoixJeu(const Controle& bouton, int nomJeu); // hover: the game's name (message nomJeu)
     // Music: the off look (also the silent state), the sequencer closed.
     void eteintMusique();
 

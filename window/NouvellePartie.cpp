@@ -68,11 +68,7 @@ void JeuPoker::SSRecommence_Click() {
     } else {
         // Every face-up cell, whichever cells the player turned down.
         Occupation occupation(*this);
-        for (int i = 0; i < NbCases; ++i)
-            if (!caseCachee(i)) {
-                Deal2[i].setPicture(images::DosCarte);
-                m_s.pompe->pompe();
-            }
+        cacheCases(0);
     }
 
     if (Doubler.visible()) Doubler.setVisible(false);

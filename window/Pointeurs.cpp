@@ -1,5 +1,6 @@
 // The pointers of the setting buttons tell whether they can be used now; the
 // buttons' own handlers make the refusals.
+#include "window/Argent.h"
 #include "window/JeuPoker.h"
 
 namespace korvand {
@@ -24,8 +25,12 @@ void JeuPoker::Pointeur12() {
         c->setPointer(pointeurs::Interdit);
 }
 
-void JeuPoker::pointeurSelon(Controle& bouton, bool possible) {
-    // Only the two pointers of a setting button flip: another one stays.
+void JeuPoker::survolReglage(Controle& bouton, int texte, int valeur, int maximum, int facteur, bool plus) {
+    afficheTexte(texte);
+    // Only the steps a credit can refuse, down from 1 and up below the
+    // maximum, flip the pointer, and only between its two pointers.
+    if (refuseReglage() || (plus ? valeur >= maximum : valeur != 1)) return;
+    const bool possible = pasReglage(valeur, maximum, facteur, Capital, plus).has_value();
     if (bouton.pointer() == pointeurs::FlecheHaut && !possible)
         bouton.setPointer(pointeurs::Interdit);
     else if (bouton.pointer() == pointeurs::Interdit && possible)
