@@ -12,11 +12,10 @@
 #include "window/FenetrePoker.h"
 #include "window/JeuPoker.h"
 #include "window/PompeQt.h"
+#include "window/Signale.h"
 #include "window/VueControle.h"
 
 #include <QApplication>
-
-#include <cstdio>
 
 using namespace korvand;
 
@@ -56,7 +55,7 @@ int main(int argc, char* argv[]) {
     services.connexion = &connexion;
     services.dossierProgramme = QCoreApplication::applicationDirPath();
     const AdressesWeb pages = adressesWeb(QString::fromLatin1(HotePub), services.dossierProgramme);
-    if (!pages.refus.isEmpty()) std::fprintf(stderr, "korvand: %s\n", qPrintable(pages.refus));
+    if (!pages.refus.isEmpty()) signale(pages.refus);
     services.pagePub0 = pages.pub0;
     services.pagePub1 = pages.pub1;
     services.pageLogo = pages.logo;

@@ -2,11 +2,11 @@
 
 #include "media/AfficheForm.h"
 #include "media/SurveillantSignaux.h"
+#include "window/Signale.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
 
-#include <cstdio>
 #include <utility>
 
 // Xlib last: its macros would clash with Qt's headers.
@@ -15,12 +15,6 @@
 namespace korvand {
 
 namespace {
-
-// Says on standard error, in one line, what the display-mode check could not
-// know or do.
-void signaleAffichage(const QString& texte) {
-    std::fprintf(stderr, "KORVAND: %s\n", texte.toLocal8Bit().constData());
-}
 
 // Qt's own Xlib connection, when Qt runs on X11.
 Display* affichageQt() {
@@ -56,8 +50,8 @@ class AffichageInconnu : public AffichageFixe {
 public:
     explicit AffichageInconnu(QString plateforme) : m_plateforme(std::move(plateforme)) {}
     bool verifieResolution() override {
-        signaleAffichage(QStringLiteral("the display mode is not checked: the Qt platform is \"%1\", not X11")
-                             .arg(m_plateforme));
+        signale(QStringLiteral("the display mode is not checked: the Qt platform is \"%1\", not X11")
+                    .arg(m_plateforme));
         return true;
     }
 
@@ -78,8 +72,7 @@ bool AffichageX11::verifieResolution() {
     QString erreur;
     const std::optional<EtatSortie> etat = m_randr.lit(erreur);
     if (!etat) {
-        signaleAffichage(
-            QStringLiteral("the display mode cannot be known (%1): nothing is switched").arg(erreur));
+        signale(QStringLiteral("the display mode cannot be known (%1): nothing is switched").arg(erreur));
         return true;
     }
     m_origine = etat;
@@ -88,9 +81,8 @@ bool AffichageX11::verifieResolution() {
     case Decision::RienADemander:
         return true;
     case Decision::Impossible:
-        signaleAffichage(
-            QStringLiteral("the screen is %1 and its output has no %2 mode: nothing is switched")
-                .arg(taille(etat->mode.largeur, etat->mode.hauteur), taille(LargeurJeu, HauteurJeu)));
+        signale(QStringLiteral("the screen is %1 and its output has no %2 mode: nothing is switched")
+                    .arg(taille(etat->mode.largeur, etat->mode.hauteur), taille(LargeurJeu, HauteurJeu)));
         return true;
     case Decision::Demander:
         break;
@@ -127,15 +119,14 @@ bool AffichageX11::ChangeRes(std::int64_t largeur, std::int64_t hauteur, std::in
     QString erreur;
     const std::optional<EtatSortie> etat = m_randr.lit(erreur);
     if (!etat) {
-        signaleAffichage(QStringLiteral("the display mode cannot be switched: %1").arg(erreur));
+        signale(QStringLiteral("the display mode cannot be switched: %1").arg(erreur));
         return false;
     }
     if (!m_origine) m_origine = etat;
     if (couleurs != 0 && couleurs != etat->couleurs) {
-        signaleAffichage(
-            QStringLiteral("a colour depth of %1 bits cannot be set on X11: the display stays at %2")
-                .arg(couleurs)
-                .arg(etat->couleurs));
+        signale(QStringLiteral("a colour depth of %1 bits cannot be set on X11: the display stays at %2")
+                    .arg(couleurs)
+                    .arg(etat->couleurs));
         return false;
     }
     // A value not given keeps the one in force.
@@ -144,16 +135,16 @@ bool AffichageX11::ChangeRes(std::int64_t largeur, std::int64_t hauteur, std::in
     if (frequence == 0) frequence = etat->mode.frequence;
     const std::optional<ModeVideo> mode = modeLePlusProche(etat->modes, largeur, hauteur, frequence);
     if (!mode) {
-        signaleAffichage(QStringLiteral("the screen's output has no %1 mode: the display stays at %2")
-                             .arg(taille(largeur, hauteur), taille(etat->mode.largeur, etat->mode.hauteur)));
+        signale(QStringLiteral("the screen's output has no %1 mode: the display stays at %2")
+                    .arg(taille(largeur, hauteur), taille(etat->mode.largeur, etat->mode.hauteur)));
         return false;
     }
     if (mode->id == etat->mode.id) return true;
     if (!m_randr.appliqueMode(*etat, *mode, erreur)) {
         // Not tried again: the game goes on, and there is nothing to restore.
-        signaleAffichage(QStringLiteral("the switch to %1 failed (%2): the game goes on at %3")
-                             .arg(taille(mode->largeur, mode->hauteur), erreur,
-                                  taille(etat->mode.largeur, etat->mode.hauteur)));
+        signale(QStringLiteral("the switch to %1 failed (%2): the game goes on at %3")
+                    .arg(taille(mode->largeur, mode->hauteur), erreur,
+                         taille(etat->mode.largeur, etat->mode.hauteur)));
         return false;
     }
     MemoriseRes(*mode);
@@ -170,8 +161,7 @@ void AffichageX11::restitueResolution() {
     if (!m_actuel || !m_origine) return; // this run switched nothing
     QString erreur;
     if (!m_randr.restitue(*m_origine, erreur))
-        signaleAffichage(
-            QStringLiteral("the display mode found at start-up could not be put back: %1").arg(erreur));
+        signale(QStringLiteral("the display mode found at start-up could not be put back: %1").arg(erreur));
 }
 
 std::unique_ptr<ModeAffichage> modeAffichagePour(Navigateur& navigateur, const QString& dossierProgramme,

@@ -11,17 +11,11 @@
 #include "window/JeuPoker.h"
 
 #include "assets/Images.h"
-
-#include <cstdio>
+#include "window/Signale.h"
 
 namespace korvand {
 
 namespace {
-
-void signale(const QString& ligne) {
-    std::fprintf(stderr, "korvand: %s\n", qPrintable(ligne));
-    std::fflush(stderr);
-}
 
 // Beats per minute from µs per quarter note, rounded.
 QString battementsParMinute(std::uint32_t tempo) {

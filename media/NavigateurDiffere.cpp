@@ -1,11 +1,11 @@
 #include "media/NavigateurDiffere.h"
 
+#include "window/Signale.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QWidget>
-
-#include <cstdio>
 
 namespace korvand {
 
@@ -63,7 +63,7 @@ void NavigateurDiffere::demarre() {
     QString raison;
     m_reel = m_charge([this](const Controle& c) { return widget(c); }, raison);
     if (!m_reel) {
-        std::fprintf(stderr, "korvand: the web panes stay empty: %s\n", qPrintable(raison));
+        signale(QStringLiteral("the web panes stay empty: ") + raison);
         m_permis = false;
         m_enAttente.clear();
         return;

@@ -1,12 +1,12 @@
 #include "media/PreparationWeb.h"
 
+#include "window/Signale.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QString>
 
 #include <unistd.h>
-
-#include <cstdio>
 
 namespace korvand {
 
@@ -41,10 +41,9 @@ bool moteurWebPermis(unsigned uidEffectif, bool bacASableCoupe) {
 
 bool moteurWebPermisIci() {
     const bool permis = moteurWebPermis(geteuid(), qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
-    constexpr const char* Raison =
-        "korvand: the web panes stay empty: the web engine does not run as root with "
-        "its sandbox on (QTWEBENGINE_DISABLE_SANDBOX=1 turns it off)\n";
-    if (!permis) std::fputs(Raison, stderr);
+    if (!permis)
+        signale(QStringLiteral("the web panes stay empty: the web engine does not run as root with "
+                               "its sandbox on (QTWEBENGINE_DISABLE_SANDBOX=1 turns it off)"));
     return permis;
 }
 

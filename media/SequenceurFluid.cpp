@@ -23,6 +23,7 @@
 
 #include "media/BibliothequeFluid.h"
 #include "media/Midi.h"
+#include "window/Signale.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,6 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <mutex>
 
 namespace korvand {
@@ -50,11 +50,6 @@ constexpr int PeriodeFichier = 441;
 // The synthesizer's master gain: our pieces then peak about 12 dB below
 // full scale (FluidSynth's default, 0.2, leaves them 8 dB quieter).
 constexpr double Gain = 0.5;
-
-void signale(const QString& ligne) {
-    std::fprintf(stderr, "korvand: %s\n", qPrintable(ligne));
-    std::fflush(stderr);
-}
 
 // FluidSynth's log. While the output is being probed, failures are expected
 // (no sound server, no sound card): the last error is kept for our own line

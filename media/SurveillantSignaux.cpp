@@ -1,11 +1,13 @@
 #include "media/SurveillantSignaux.h"
 
+#include "window/Signale.h"
+
 #include <QSocketNotifier>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
@@ -45,7 +47,8 @@ void remetParDefaut() {
 SurveillantSignaux::SurveillantSignaux() {
     int tube[2];
     if (pipe2(tube, O_NONBLOCK | O_CLOEXEC) != 0) {
-        std::perror("KORVAND: no pipe for the termination signals");
+        signale(QStringLiteral("no pipe for the termination signals: ") +
+                QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
     m_lecture = tube[0];
