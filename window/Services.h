@@ -118,8 +118,8 @@ public:
     virtual void ferme() = 0; // stops at once; harmless when nothing is open
 };
 
-// Backends that do nothing: a machine without display switching, web panes
-// or music still plays.
+// Backends that do nothing: a machine without display switching or web
+// panes still plays.
 class AffichageFixe : public ModeAffichage {
 public:
     bool verifieResolution() override { return true; }
@@ -128,22 +128,6 @@ public:
 class NavigateurMuet : public Navigateur {
 public:
     void navigue(Controle&, const QUrl&) override {}
-};
-class ConnexionPermanente : public Connexion {
-public:
-    bool connecte() override { return true; }
-};
-class MusiqueMuette : public Sequenceur {
-public:
-    OuvertureMusique ouvre(const QString&) override {
-        OuvertureMusique o;
-        o.raison = QStringLiteral("no player");
-        o.lecteurIndisponible = true;
-        return o;
-    }
-    void joue() override {}
-    std::int64_t position() override { return 0; }
-    void ferme() override {}
 };
 
 struct Services {
