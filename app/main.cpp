@@ -34,13 +34,14 @@ int main(int argc, char* argv[]) {
     // The web panes: the engine is loaded from its module once a window has
     // painted; each view is made in its pane's widget, found in the consent
     // dialog or in the main window (added below, once they exist).
-    NavigateurDiffere navigateur(NavigateurDiffere::module(QCoreApplication::applicationDirPath()),
-                                 moteurWebPermisIci());
+    const QString dossier = QCoreApplication::applicationDirPath();
+    const AdressesWeb pages = adressesWeb(QString::fromLatin1(HotePub), dossier);
+    if (!pages.refus.isEmpty()) signale(pages.refus);
+    NavigateurDiffere navigateur(NavigateurDiffere::module(dossier), moteurWebPermisIci());
     // Ctrl+C, a kill or the terminal closing end the game as its door does
     // (the quit is given below, once the window exists).
     SurveillantSignaux signaux;
-    const std::unique_ptr<ModeAffichage> affichage =
-        modeAffichagePour(navigateur, QCoreApplication::applicationDirPath(), &signaux);
+    const std::unique_ptr<ModeAffichage> affichage = modeAffichagePour(navigateur, pages.logo, &signaux);
     if (const auto* x11 = dynamic_cast<const AffichageX11*>(affichage.get()))
         navigateur.ajouteHote([x11](const Controle& c) -> QWidget* {
             return x11->dialogue() ? x11->dialogue()->vue(c) : nullptr;
@@ -53,9 +54,7 @@ int main(int argc, char* argv[]) {
     services.navigateur = &navigateur;
     services.musique = &musique;
     services.connexion = &connexion;
-    services.dossierProgramme = QCoreApplication::applicationDirPath();
-    const AdressesWeb pages = adressesWeb(QString::fromLatin1(HotePub), services.dossierProgramme);
-    if (!pages.refus.isEmpty()) signale(pages.refus);
+    services.dossierProgramme = dossier;
     services.pagePub0 = pages.pub0;
     services.pagePub1 = pages.pub1;
     services.pageLogo = pages.logo;

@@ -61,10 +61,9 @@ private:
 
 } // namespace
 
-AffichageX11::AffichageX11(const QByteArray& nomAffichage, Navigateur& navigateur, QString dossierProgramme,
+AffichageX11::AffichageX11(const QByteArray& nomAffichage, Navigateur& navigateur, QUrl pageLogo,
                            SurveillantSignaux* signaux)
-    : m_randr(nomAffichage), m_navigateur(navigateur), m_dossierProgramme(std::move(dossierProgramme)),
-      m_signaux(signaux) {}
+    : m_randr(nomAffichage), m_navigateur(navigateur), m_pageLogo(std::move(pageLogo)), m_signaux(signaux) {}
 
 AffichageX11::~AffichageX11() = default;
 
@@ -94,7 +93,7 @@ bool AffichageX11::verifieResolution() {
 
 bool AffichageX11::attendAccord() {
     if (!m_dialogue) {
-        m_dialogue = std::make_unique<AfficheForm>(m_navigateur, m_dossierProgramme);
+        m_dialogue = std::make_unique<AfficheForm>(m_navigateur, m_pageLogo);
         m_dialogue->Form_Load();
     }
     AfficheForm& dialogue = *m_dialogue;
@@ -164,11 +163,11 @@ void AffichageX11::restitueResolution() {
         signale(QStringLiteral("the display mode found at start-up could not be put back: %1").arg(erreur));
 }
 
-std::unique_ptr<ModeAffichage> modeAffichagePour(Navigateur& navigateur, const QString& dossierProgramme,
+std::unique_ptr<ModeAffichage> modeAffichagePour(Navigateur& navigateur, const QUrl& pageLogo,
                                                  SurveillantSignaux* signaux) {
     const QString plateforme = QGuiApplication::platformName();
     if (plateforme != QLatin1String("xcb")) return std::make_unique<AffichageInconnu>(plateforme);
-    return std::make_unique<AffichageX11>(nomAffichageQt(), navigateur, dossierProgramme, signaux);
+    return std::make_unique<AffichageX11>(nomAffichageQt(), navigateur, pageLogo, signaux);
 }
 
 } // namespace korvand

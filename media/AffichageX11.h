@@ -15,7 +15,7 @@
 #include "window/Services.h"
 
 #include <QByteArray>
-#include <QString>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -28,7 +28,7 @@ class SurveillantSignaux;
 class AffichageX11 : public ModeAffichage {
 public:
     // `signaux`, when given, makes a signal during the consent wait a refusal.
-    AffichageX11(const QByteArray& nomAffichage, Navigateur& navigateur, QString dossierProgramme,
+    AffichageX11(const QByteArray& nomAffichage, Navigateur& navigateur, QUrl pageLogo,
                  SurveillantSignaux* signaux = nullptr);
     ~AffichageX11() override;
 
@@ -55,7 +55,7 @@ private:
 
     RandR m_randr;
     Navigateur& m_navigateur;
-    QString m_dossierProgramme;
+    QUrl m_pageLogo; // for the consent dialog's logo pane
     SurveillantSignaux* m_signaux;
     std::unique_ptr<AfficheForm> m_dialogue;
     std::optional<EtatSortie> m_origine; // the output as found at start-up
@@ -66,7 +66,7 @@ private:
 // The display-mode backend for the Qt platform in use: RandR on X11
 // ("xcb"); elsewhere (Wayland, offscreen) the mode cannot be known, which
 // is said on standard error, and nothing is ever switched.
-std::unique_ptr<ModeAffichage> modeAffichagePour(Navigateur& navigateur, const QString& dossierProgramme,
+std::unique_ptr<ModeAffichage> modeAffichagePour(Navigateur& navigateur, const QUrl& pageLogo,
                                                  SurveillantSignaux* signaux);
 
 } // namespace korvand

@@ -5,7 +5,6 @@
 #include "window/FenetrePoker.h"
 #include "window/Services.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -40,8 +39,6 @@ const QColor FaceOui(192, 255, 192);
 
 const Police PoliceDialogue{QStringLiteral("MS Sans Serif"), 8.25, false};
 const Police PoliceEtiquettes{QStringLiteral("MS Sans Serif"), 8.25, true};
-
-const QString PageLogo = QStringLiteral("logovex200.htm");
 
 QWidget* fondNoir(QWidget* parent, const Place& place) {
     auto* w = new QWidget(parent);
@@ -113,8 +110,8 @@ QPushButton* bouton(QWidget* parent, const Place& place, const QString& texte, c
 
 } // namespace
 
-AfficheForm::AfficheForm(Navigateur& navigateur, QString dossierProgramme)
-    : m_navigateur(navigateur), m_dossierProgramme(std::move(dossierProgramme)) {
+AfficheForm::AfficheForm(Navigateur& navigateur, QUrl pageLogo)
+    : m_navigateur(navigateur), m_pageLogo(std::move(pageLogo)) {
     setObjectName(QStringLiteral("AfficheForm"));
     setWindowTitle(QString());
     setFixedSize(enPixels(LargeurClient), enPixels(HauteurClient));
@@ -148,7 +145,7 @@ AfficheForm::AfficheForm(Navigateur& navigateur, QString dossierProgramme)
 }
 
 void AfficheForm::Form_Load() {
-    m_navigateur.navigue(LogoWeb, QUrl::fromLocalFile(QDir(m_dossierProgramme).filePath(PageLogo)));
+    m_navigateur.navigue(LogoWeb, m_pageLogo);
 }
 
 void AfficheForm::montre() {

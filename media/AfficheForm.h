@@ -11,6 +11,7 @@
 #include "window/Controle.h"
 
 #include <QDialog>
+#include <QUrl>
 
 class QLabel;
 class QPushButton;
@@ -21,10 +22,10 @@ class Navigateur;
 
 class AfficheForm : public QDialog {
 public:
-    AfficheForm(Navigateur& navigateur, QString dossierProgramme);
+    AfficheForm(Navigateur& navigateur, QUrl pageLogo);
 
-    // The dialog is loaded: its logo pane is sent to the logo page of the
-    // program's folder. Once, right after construction, when the owner can
+    // The dialog is loaded: its logo pane is sent to the local logo page.
+    // Once, right after construction, when the owner can
     // already be asked for the dialog.
     void Form_Load();
 
@@ -50,7 +51,7 @@ protected:
 
 private:
     Navigateur& m_navigateur;
-    QString m_dossierProgramme;
+    QUrl m_pageLogo;
     QWidget* m_logoFond = nullptr;
     QWidget* m_logoWeb = nullptr;
 };

@@ -3,6 +3,7 @@
 // 800 x 600), and for most cases one more at the start geometry under test,
 // to which the backend is pointed. Xvnc switches modes for real; Xvfb has a
 // single mode at refresh 0, the real "cannot switch" case.
+#include "media/AdressesWeb.h"
 #include "media/AffichageX11.h"
 #include "media/AfficheForm.h"
 #include "media/RandR.h"
@@ -33,6 +34,9 @@ using korvand::test::ServeurX;
 namespace {
 
 constexpr int AttenteMaxMs = 10000; // a test that waits longer has failed
+
+// The logo page of a program installed in /opt/korvand.
+const QUrl PageLogo = adressesWeb(QString(), QStringLiteral("/opt/korvand")).logo;
 
 // The output as a fresh connection reads it now.
 EtatSortie ecranDe(const QByteArray& nom) {
@@ -104,8 +108,7 @@ bool attendsQue(const std::function<bool()>& condition) {
 // A backend pointed at a server of its own.
 struct Banc11 {
     Banc11(ServeurX::Genre genre, QSize taille, SurveillantSignaux* signaux = nullptr)
-        : serveur(genre, taille),
-          affichage(serveur.nom(), navigateur, QStringLiteral("/opt/korvand"), signaux) {}
+        : serveur(genre, taille), affichage(serveur.nom(), navigateur, PageLogo, signaux) {}
     ServeurX serveur;
     test::NavigateurEnregistreur navigateur;
     AffichageX11 affichage;
@@ -239,7 +242,7 @@ TEST(AffichageX11, WhenTheModeCannotBeKnownNothingIsAskedOrSwitched) {
     for (const QByteArray& nom : {sansRandR.nom(), QByteArray(":no-such-display")}) {
         SCOPED_TRACE(nom.constData());
         test::NavigateurEnregistreur navigateur;
-        AffichageX11 affichage(nom, navigateur, QStringLiteral("/opt/korvand"));
+        AffichageX11 affichage(nom, navigateur, PageLogo);
         EXPECT_TRUE(affichage.verifieResolution());
         EXPECT_EQ(affichage.dialogue(), nullptr);
         EXPECT_TRUE(navigateur.visites.empty());
@@ -396,8 +399,7 @@ TEST(AffichageX11, TheWaitSleepsWhileTheMainWindowsTimersRun) {
 
 TEST(AffichageX11, OnQtsOwnDisplayTheDialogIsCentredCaptionlessAndTheScreenFollows) {
     NavigateurMuet navigateur;
-    const std::unique_ptr<ModeAffichage> mode =
-        modeAffichagePour(navigateur, QStringLiteral("/opt/korvand"), nullptr);
+    const std::unique_ptr<ModeAffichage> mode = modeAffichagePour(navigateur, PageLogo, nullptr);
     auto* x11 = dynamic_cast<AffichageX11*>(mode.get());
     ASSERT_NE(x11, nullptr);
     QRect place;

@@ -3,6 +3,7 @@
 // them, the keys and clicks a player gives it, and its logo pane.
 #include "assets/Images.h"
 #include "assets/Peintre.h"
+#include "media/AdressesWeb.h"
 #include "media/AffichageX11.h"
 #include "media/AfficheForm.h"
 #include "tests/media/NavigateurEnregistreur.h"
@@ -23,8 +24,13 @@ using korvand::test::NavigateurEnregistreur;
 
 namespace {
 
+// The logo page of a program installed in /opt/korvand.
+const QUrl PageLogo = adressesWeb(QString(), QStringLiteral("/opt/korvand")).logo;
+
 struct Dialogue {
-    explicit Dialogue(const QString& dossier = QStringLiteral("/opt/korvand")) : form(navigateur, dossier) {
+    // The dialog gets the logo page the program computes for its folder.
+    explicit Dialogue(const QString& dossier = QStringLiteral("/opt/korvand"))
+        : form(navigateur, adressesWeb(QString(), dossier).logo) {
         form.Form_Load();
         form.montre();
         QApplication::processEvents();
@@ -163,7 +169,7 @@ TEST(Consentement, LogoPaneIsSentOnceToTheLocalPageOfTheProgramFolder) {
 
 TEST(Consentement, OffX11TheModeIsNotCheckedAndNothingIsAsked) {
     NavigateurEnregistreur navigateur;
-    const auto mode = modeAffichagePour(navigateur, QStringLiteral("/opt/korvand"), nullptr);
+    const auto mode = modeAffichagePour(navigateur, PageLogo, nullptr);
     EXPECT_EQ(dynamic_cast<AffichageX11*>(mode.get()), nullptr);
     EXPECT_TRUE(mode->verifieResolution());
     mode->restitueResolution();

@@ -250,7 +250,7 @@ TEST(MoteurWeb, TheConsentDialogsLogoPaneShowsTheLogoPage) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAND_PAGE_LOGO),
                             QDir(dossier.path()).filePath(QLatin1String(NomPageLogo))));
     NavigateurWeb web(true);
-    AfficheForm dialogue(web, dossier.path());
+    AfficheForm dialogue(web, adressesWeb(QString(), dossier.path()).logo);
     web.ajouteHote([&dialogue](const Controle& c) { return dialogue.vue(c); });
     dialogue.montre();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
