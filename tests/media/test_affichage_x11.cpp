@@ -96,15 +96,6 @@ private:
     bool m_vu = false;
 };
 
-// Lets the event loop run until `condition` holds, or for at most a while.
-bool attendsQue(const std::function<bool()>& condition) {
-    QElapsedTimer h;
-    h.start();
-    while (!condition() && h.elapsed() < AttenteMaxMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return condition();
-}
-
 // A backend pointed at a server of its own.
 struct Banc11 {
     Banc11(ServeurX::Genre genre, QSize taille, SurveillantSignaux* signaux = nullptr)
@@ -322,7 +313,7 @@ TEST_P(Signaux, AfterConsentTheEventLoopQuitsOnceAndTheModeComesBack) {
     // The start-up's silent music closed the sequencer already.
     const int fermetures = j.banc.musique.fermetures;
     std::raise(sig);
-    EXPECT_TRUE(attendsQue([&] { return j.banc->termine(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return j.banc->termine(); }, AttenteMaxMs));
     EXPECT_EQ(j.signaux.signalRecu(), sig);
     EXPECT_EQ(j.banc.musique.fermetures, fermetures + 1);
     EXPECT_EQ(j.banc.ecran.quittes, 1);
@@ -415,11 +406,12 @@ TEST(AffichageX11, OnQtsOwnDisplayTheDialogIsCentredCaptionlessAndTheScreenFollo
     EXPECT_EQ(place, QRect(240, 230, 320, 139));
     ASSERT_TRUE(titre.has_value());
     EXPECT_TRUE(titre->isEmpty()) << titre->toStdString();
-    EXPECT_TRUE(
-        attendsQue([] { return QGuiApplication::primaryScreen()->geometry().size() == QSize(1024, 768); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::primaryScreen()->geometry().size() == QSize(1024, 768); },
+        AttenteMaxMs));
     mode->restitueResolution();
-    EXPECT_TRUE(
-        attendsQue([] { return QGuiApplication::primaryScreen()->geometry().size() == QSize(800, 600); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::primaryScreen()->geometry().size() == QSize(800, 600); }, AttenteMaxMs));
 }
 
 } // namespace
