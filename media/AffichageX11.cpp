@@ -155,9 +155,8 @@ void AffichageX11::MemoriseRes(const ModeVideo& mode) {
 }
 
 void AffichageX11::restitueResolution() {
-    if (m_restitue) return;
-    m_restitue = true;
-    if (!m_actuel || !m_origine) return; // this run switched nothing
+    if (!m_actuel || !m_origine) return; // this run switched nothing, or it was put back
+    m_actuel.reset();
     QString erreur;
     if (!m_randr.restitue(*m_origine, erreur))
         signale(QStringLiteral("the display mode found at start-up could not be put back: %1").arg(erreur));

@@ -45,7 +45,8 @@ public:
     // The consent dialog, once it was needed; null before.
     AfficheForm* dialogue() const { return m_dialogue.get(); }
 
-    // The mode found at start-up, and the one this run last applied.
+    // The mode found at start-up, and the one this run last applied and has
+    // not put back yet.
     const std::optional<EtatSortie>& origine() const { return m_origine; }
     const std::optional<ModeVideo>& actuel() const { return m_actuel; }
 
@@ -60,7 +61,6 @@ private:
     std::unique_ptr<AfficheForm> m_dialogue;
     std::optional<EtatSortie> m_origine; // the output as found at start-up
     std::optional<ModeVideo> m_actuel;   // the mode this run last applied
-    bool m_restitue = false;
 };
 
 // The display-mode backend for the Qt platform in use: RandR on X11
