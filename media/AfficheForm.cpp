@@ -78,16 +78,8 @@ protected:
         const bool enfonce = isDown();
         const QColor clair = enfonce ? QColor(128, 128, 128) : Qt::white;
         const QColor sombre = enfonce ? Qt::white : QColor(128, 128, 128);
-        const auto cadre = [&p](const QRect& b, const QColor& hautGauche, const QColor& basDroite) {
-            p.setPen(hautGauche);
-            p.drawLine(b.topLeft(), b.topRight());
-            p.drawLine(b.topLeft(), b.bottomLeft());
-            p.setPen(basDroite);
-            p.drawLine(b.bottomLeft(), b.bottomRight());
-            p.drawLine(b.topRight(), b.bottomRight());
-        };
-        cadre(r, enfonce ? Qt::black : clair, Qt::black);
-        cadre(r.adjusted(1, 1, -1, -1), clair, sombre);
+        cadreRelief(p, r, enfonce ? Qt::black : clair, Qt::black);
+        cadreRelief(p, r.adjusted(1, 1, -1, -1), clair, sombre);
         const QRect texte = r.adjusted(4, 4, -4, -4).translated(enfonce ? 1 : 0, enfonce ? 1 : 0);
         p.setPen(Qt::black);
         p.setFont(font());

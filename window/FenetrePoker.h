@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
 class QTimer;
 
 namespace korvand {
@@ -28,6 +29,10 @@ QFont policePour(const Police& police);
 // The colour of a COLORREF value (0x00BBGGRR); the system colours stand for
 // the desktop's button text.
 QColor versQColor(Colorref c);
+
+// A one-pixel raised or sunken frame just inside b: its top and left edges in
+// one colour, its bottom and right edges in the other.
+void cadreRelief(QPainter& p, const QRect& b, const QColor& hautGauche, const QColor& basDroite);
 
 class FenetrePoker : public QWidget, public Ecran {
 public:

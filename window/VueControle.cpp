@@ -162,15 +162,17 @@ void VueControle::peintRelief(QPainter& p, const QRect& r, int largeur, bool enf
         sombre = QColor(0x20, 0x20, 0x20);
     }
     if (enfonce) std::swap(clair, sombre);
-    for (int i = 0; i < largeur; ++i) {
-        const QRect b = r.adjusted(i, i, -i - 1, -i - 1);
-        p.setPen(clair);
-        p.drawLine(b.topLeft(), b.topRight());
-        p.drawLine(b.topLeft(), b.bottomLeft());
-        p.setPen(sombre);
-        p.drawLine(b.bottomLeft(), b.bottomRight());
-        p.drawLine(b.topRight(), b.bottomRight());
-    }
+    for (int i = 0; i < largeur; ++i)
+        cadreRelief(p, r.adjusted(i, i, -i - 1, -i - 1), clair, sombre);
+}
+
+void cadreRelief(QPainter& p, const QRect& b, const QColor& hautGauche, const QColor& basDroite) {
+    p.setPen(hautGauche);
+    p.drawLine(b.topLeft(), b.topRight());
+    p.drawLine(b.topLeft(), b.bottomLeft());
+    p.setPen(basDroite);
+    p.drawLine(b.bottomLeft(), b.bottomRight());
+    p.drawLine(b.topRight(), b.bottomRight());
 }
 
 void VueControle::peintImage(QPainter& p, const QRect& r, bool centree) const {
