@@ -195,12 +195,6 @@ void SequenceurFluid::prepare(std::shared_ptr<Etat> etat, QString soundfont, QSt
             sortie = ouvreSortie(*fl, reglages, synth, pilotes, pilote, echec);
         }
         t_preparation = false;
-        if (!echec.isEmpty()) {
-            if (synth) fl->delete_fluid_synth(synth);
-            if (reglages) fl->delete_fluid_settings(reglages);
-            synth = nullptr;
-            reglages = nullptr;
-        }
     }
 
     std::lock_guard verrou(etat->mutex);
@@ -215,7 +209,10 @@ void SequenceurFluid::prepare(std::shared_ptr<Etat> etat, QString soundfont, QSt
         etat->detruit();
         return;
     }
-    if (echec.isEmpty() && etat->ouvert && etat->jeuDemande) etat->demarre();
+    if (!echec.isEmpty())
+        etat->detruit(); // nothing will play
+    else if (etat->ouvert && etat->jeuDemande)
+        etat->demarre();
     etat->finPreparation.notify_all();
 }
 
