@@ -184,12 +184,12 @@ struct Voix {
 
 class Morceau {
 public:
-    Morceau(const char* titre, int bpm, double swing, Style style, std::vector<Voix> voix)
-        : m_swing(swing), m_style(style), m_voix(std::move(voix)) {
+    Morceau(const char* titre, int bpm, double swing, Style style, const std::vector<Voix>& voix)
+        : m_swing(swing), m_style(style) {
         m_chef.nom(titre);
         m_chef.tempo(0, static_cast<std::uint32_t>(60000000 / bpm));
         m_chef.meta(0, 0x58, QByteArray("\x04\x02\x18\x08", 4)); // 4/4
-        for (const Voix& v : m_voix) {
+        for (const Voix& v : voix) {
             midi::Piste& p = m_pistes[v.canal];
             p.nom(v.nom);
             if (v.canal != CanalBatterie) p.programme(0, v.canal, v.programme);
@@ -407,7 +407,6 @@ private:
 
     double m_swing;
     Style m_style;
-    std::vector<Voix> m_voix;
     midi::Piste m_chef;                  // the conductor: name, tempo, metre
     std::map<int, midi::Piste> m_pistes; // by channel
     std::vector<Section> m_sections;
