@@ -224,9 +224,7 @@ public:
             }
             for (int m = 0; m < n; ++m)
                 accompagne(mesures[m], m + 1 < n ? mesures[m + 1].front() : apres, m, m == n - 1);
-            if (m_style == Style::Swing)
-                m_pistes[CanalBatterie].note(tick(m_mesure * CrochesParMesure), CanalBatterie, gm::Crash, 72,
-                                             Division);
+            if (m_style == Style::Swing) frappe(m_mesure * CrochesParMesure, gm::Crash, 72, Division);
             m_mesure += n;
         }
 
@@ -236,8 +234,7 @@ public:
         plaque(1, dernier, 55, debut, CrochesParMesure, 62, 1.0);
         if (m_style == Style::Ballade) plaque(2, dernier, 48, debut, CrochesParMesure, 50, 1.0);
         joue(3, basse(dernier.fondamentale), debut, CrochesParMesure, 80, 1.0);
-        m_pistes[CanalBatterie].note(tick(debut), CanalBatterie,
-                                     m_style == Style::Bossa ? gm::Ride : gm::Crash, 60, 4 * Division);
+        frappe(debut, m_style == Style::Bossa ? gm::Ride : gm::Crash, 60, 4 * Division);
         m_mesure += 1;
         const std::uint32_t fin = tick(m_mesure * CrochesParMesure + silence);
         m_chef.finA(fin);
@@ -277,6 +274,11 @@ private:
         const std::uint32_t fin = tick(croche + duree);
         const auto longueur = static_cast<std::uint32_t>((fin - debut) * legato);
         m_pistes[canal].note(debut, canal, h, velocite, std::max<std::uint32_t>(longueur, 30));
+    }
+
+    // A drum `touche` struck at an eighth, held for `duree` ticks.
+    void frappe(int croche, int touche, int velocite, std::uint32_t duree) {
+        m_pistes[CanalBatterie].note(tick(croche), CanalBatterie, touche, velocite, duree);
     }
 
     // Louder on the beat, a little life from the note's place in the tune.
@@ -322,12 +324,10 @@ private:
         }
         joue(3, basse(suivant.fondamentale) - 1, debut + 6, 2, 70, 0.9); // a half step below the next root
         for (int c : {0, 2, 3, 4, 6, 7})
-            m_pistes[CanalBatterie].note(tick(debut + c), CanalBatterie, gm::Ride, c % 2 ? 38 : 50,
-                                         Division / 2);
+            frappe(debut + c, gm::Ride, c % 2 ? 38 : 50, Division / 2);
         for (int c : {2, 6})
-            m_pistes[CanalBatterie].note(tick(debut + c), CanalBatterie, gm::CharlestonPied, 42,
-                                         Division / 4);
-        m_pistes[CanalBatterie].note(tick(debut), CanalBatterie, gm::GrosseCaisse, 34, Division / 4);
+            frappe(debut + c, gm::CharlestonPied, 42, Division / 4);
+        frappe(debut, gm::GrosseCaisse, 34, Division / 4);
     }
 
     // Nylon guitar on the clave's strokes (the last one anticipating the
@@ -345,15 +345,13 @@ private:
         joue(3, basse(premier.fondamentale) + 7, debut + 3, 1, 70, 0.9);
         joue(3, basse(second.fondamentale) + (mesure.size() == 1 ? 7 : 0), debut + 4, 3, 80, 0.9);
         joue(3, basse(suivant.fondamentale), debut + 7, 1, 70, 0.9);
-        auto& batterie = m_pistes[CanalBatterie];
         for (int c = 0; c < CrochesParMesure; ++c)
-            batterie.note(tick(debut + c), CanalBatterie, gm::CharlestonFerme, c % 2 ? 36 : 52, Division / 4);
+            frappe(debut + c, gm::CharlestonFerme, c % 2 ? 36 : 52, Division / 4);
         static const std::vector<int> clave[2] = {{0, 3, 6}, {2, 4}};
         for (int c : clave[numero % 2])
-            batterie.note(tick(debut + c), CanalBatterie, gm::Baguette, 58, Division / 4);
+            frappe(debut + c, gm::Baguette, 58, Division / 4);
         for (int c : {0, 3, 4, 7})
-            batterie.note(tick(debut + c), CanalBatterie, gm::GrosseCaisse, c % 4 == 0 ? 56 : 40,
-                          Division / 4);
+            frappe(debut + c, gm::GrosseCaisse, c % 4 == 0 ? 56 : 40, Division / 4);
     }
 
     // Piano on the Charleston rhythm (or on two and three-and), a walking
@@ -391,18 +389,15 @@ private:
         marche.push_back(numero % 2 ? cible + 1 : cible - 1); // chromatic approach from above or below
         for (int t = 0; t < 4; ++t)
             joue(3, marche[t], debut + 2 * t, 2, t % 2 ? 76 : 84, 0.85);
-        auto& batterie = m_pistes[CanalBatterie];
         for (int c : {0, 2, 3, 4, 6, 7})
-            batterie.note(tick(debut + c), CanalBatterie, gm::Ride, c % 2 ? 48 : (c % 4 == 2 ? 70 : 62),
-                          Division / 2);
+            frappe(debut + c, gm::Ride, c % 2 ? 48 : (c % 4 == 2 ? 70 : 62), Division / 2);
         for (int c : {2, 6})
-            batterie.note(tick(debut + c), CanalBatterie, gm::CharlestonPied, 56, Division / 4);
+            frappe(debut + c, gm::CharlestonPied, 56, Division / 4);
         for (int c : {0, 2, 4, 6})
-            batterie.note(tick(debut + c), CanalBatterie, gm::GrosseCaisse, 26, Division / 4);
+            frappe(debut + c, gm::GrosseCaisse, 26, Division / 4);
         if (finDeSection)
             for (int c : {6, 7})
-                batterie.note(tick(debut + c), CanalBatterie, gm::CaisseClaire, c == 6 ? 52 : 66,
-                              Division / 4);
+                frappe(debut + c, gm::CaisseClaire, c == 6 ? 52 : 66, Division / 4);
     }
 
     double m_swing;
