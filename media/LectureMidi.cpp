@@ -17,10 +17,14 @@
 // events of the types it reads whose length is wrong; so do we.
 #include "media/Midi.h"
 
+#include "window/FichierRegulier.h"
+
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -223,14 +227,20 @@ Lecture lis(const char* octets, std::size_t n) {
 
 Lecture lisFichier(const QString& chemin) {
     if (!QDir::isAbsolutePath(chemin)) return refus(QStringLiteral("not an absolute path"));
+    const int fd = ouvreFichierRegulier(QFile::encodeName(chemin).constData(), O_RDONLY);
+    if (fd < 0)
+        return refus(errno ? QString::fromLocal8Bit(std::strerror(errno))
+                           : QStringLiteral("not a regular file"));
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refus(f.errorString());
+    }
+    // The size of what was opened, not of what the name holds now.
     struct stat etat {};
-    if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0)
-        return refus(QString::fromLocal8Bit(std::strerror(errno)));
-    if (!S_ISREG(etat.st_mode)) return refus(QStringLiteral("not a regular file"));
+    if (::fstat(fd, &etat) != 0) return refus(QString::fromLocal8Bit(std::strerror(errno)));
     if (etat.st_size == 0) return refus(QStringLiteral("empty file"));
     if (etat.st_size > TailleMax) return refus(QStringLiteral("larger than 4 MiB"));
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return refus(f.errorString());
     return lis(f.read(TailleMax + 1));
 }
 

@@ -39,9 +39,9 @@ inline Lecture lis(const QByteArray& octets) {
     return lis(octets.constData(), static_cast<std::size_t>(octets.size()));
 }
 
-// Checks the path first (absolute, a regular file once links are followed,
-// not empty, not over the limit), so a FIFO or a device is never opened;
-// then reads the file and its bytes.
+// Opens an absolute path only when it is a regular file once links are
+// followed, so a FIFO or a device is never opened; checks that what was
+// opened is not empty and not over the limit, then reads its bytes.
 Lecture lisFichier(const QString& chemin);
 
 // One track being written. Events carry absolute ticks; at a given tick,
