@@ -12,7 +12,6 @@
 // answer: refused, ignored, ignored.
 #pragma once
 
-#include "media/PreparationWeb.h"
 #include "window/Services.h"
 
 #include <QHash>

@@ -6,6 +6,7 @@
 #include "media/AfficheForm.h"
 #include "media/NavigateurDiffere.h"
 #include "media/NavigateurWeb.h"
+#include "media/PreparationWeb.h"
 #include "tests/media/NavigateurEnregistreur.h"
 #include "tests/media/ServeurX.h"
 #include "tests/support/Banc.h"
