@@ -2,9 +2,6 @@
 
 #include "media/PremierePeinture.h"
 
-#include "window/Controle.h"
-#include "window/Pixels.h"
-
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
@@ -51,7 +48,7 @@ void NavigateurWeb::charge(const Controle& panneau, const QUrl& adresse) {
     if (!m_profil) m_profil = std::make_unique<QWebEngineProfile>(); // no storage name: off the record
     QWebEngineView* v = new QWebEngineView(m_profil.get(), hote);
     m_vues.insert(&panneau, v);
-    v->setGeometry(0, 0, enPixels(panneau.width()), enPixels(panneau.height()));
+    v->setGeometry(hote->rect());
     v->show();
     v->load(adresse);
 }

@@ -3,13 +3,12 @@
 // A navigation returns at once. The first one for a pane makes its engine
 // view from the event loop, so start-up never waits for the engine, and not
 // before the pane's window has been painted once, so the window shows itself
-// whole before the engine starts. The view takes the pane's own size at the
-// upper-left corner of the pane's widget, which it fills, and the pane's
-// frame clips what overflows. Later navigations of the same
-// pane load in the same view. One off-the-record profile serves every pane,
-// so nothing is written to disk. No result is examined and nothing is
-// retried; certificate errors, new windows and downloads keep the engine's
-// answer: refused, ignored, ignored.
+// whole before the engine starts. The view fills the pane's widget, and the
+// pane's frame clips what overflows. Later navigations of the same pane load
+// in the same view. One off-the-record profile serves every pane, so nothing
+// is written to disk. No result is examined and nothing is retried;
+// certificate errors, new windows and downloads keep the engine's answer:
+// refused, ignored, ignored.
 #pragma once
 
 #include "window/Services.h"
