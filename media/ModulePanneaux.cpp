@@ -5,7 +5,5 @@
 
 extern "C" Q_DECL_EXPORT korvand::Navigateur* korvand_navigateur_web(const korvand::HotePanneau* hote) {
     // The program asks only when the engine may start here.
-    auto* web = new korvand::NavigateurWeb(true);
-    web->ajouteHote(*hote);
-    return web;
+    return new korvand::NavigateurWeb(*hote);
 }

@@ -7,8 +7,8 @@
 
 namespace korvand {
 
-NavigateurWeb::NavigateurWeb(bool moteurPermis)
-    : m_permis(moteurPermis),
+NavigateurWeb::NavigateurWeb(HotePanneau hote)
+    : m_hote(std::move(hote)),
       m_peinture(std::make_unique<PremierePeinture>([this](QWidget* fenetre) { fenetrePeinte(fenetre); })) {}
 
 NavigateurWeb::~NavigateurWeb() {
@@ -18,7 +18,6 @@ NavigateurWeb::~NavigateurWeb() {
 }
 
 void NavigateurWeb::navigue(Controle& panneau, const QUrl& adresse) {
-    if (!m_permis) return;
     QMetaObject::invokeMethod(
         m_peinture.get(), [this, &panneau, adresse] { charge(panneau, adresse); }, Qt::QueuedConnection);
 }
@@ -32,9 +31,7 @@ void NavigateurWeb::charge(const Controle& panneau, const QUrl& adresse) {
         v->load(adresse);
         return;
     }
-    QWidget* hote = nullptr;
-    for (const Hote& h : m_hotes)
-        if ((hote = h(panneau))) break;
+    QWidget* hote = m_hote(panneau);
     if (!hote) return;
 
     // The engine starts with the first view and holds the event loop for a

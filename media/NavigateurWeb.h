@@ -11,13 +11,12 @@
 // refused, ignored, ignored.
 #pragma once
 
-#include "window/Services.h"
+#include "media/NavigateurDiffere.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,17 +31,11 @@ class PremierePeinture;
 
 class NavigateurWeb : public Navigateur {
 public:
-    // Without `moteurPermis` no view is ever made: the panes stay as laid out.
-    explicit NavigateurWeb(bool moteurPermis);
+    // `hote` finds the widget of each pane.
+    explicit NavigateurWeb(HotePanneau hote);
     ~NavigateurWeb() override;
     NavigateurWeb(const NavigateurWeb&) = delete;
     NavigateurWeb& operator=(const NavigateurWeb&) = delete;
-
-    // Where the widget of a pane is found: the main window's view of it, or
-    // the consent dialog's own; null for a pane it does not know. Each window
-    // adds its own, in any order; the first that knows the pane answers.
-    using Hote = std::function<QWidget*(const Controle&)>;
-    void ajouteHote(Hote hote) { m_hotes.push_back(std::move(hote)); }
 
     void navigue(Controle& panneau, const QUrl& adresse) override;
 
@@ -53,8 +46,7 @@ private:
     void charge(const Controle& panneau, const QUrl& adresse);
     void fenetrePeinte(QWidget* fenetre); // lets its waiting navigations go, in order
 
-    std::vector<Hote> m_hotes;
-    bool m_permis;
+    HotePanneau m_hote;
     std::unique_ptr<PremierePeinture> m_peinture; // the queued loads die with it
     std::unique_ptr<QWebEngineProfile> m_profil;
     QHash<const Controle*, QPointer<QWebEngineView>> m_vues;

@@ -107,8 +107,8 @@ bool montreLogo(QWidget* w) {
 
 // The game in its real window, with the real web panes.
 struct Table {
-    explicit Table(bool moteurPermis = true) : banc(false), fenetre(*banc), web(moteurPermis) {
-        web.ajouteHote([this](const Controle& c) -> QWidget* { return fenetre.vue(c); });
+    Table()
+        : banc(false), fenetre(*banc), web([this](const Controle& c) -> QWidget* { return fenetre.vue(c); }) {
         banc.services.ecran = &fenetre;
         banc->services().ecran = &fenetre;
         banc->services().navigateur = &web;
@@ -250,9 +250,10 @@ TEST(MoteurWeb, TheConsentDialogsLogoPaneShowsTheLogoPage) {
     QTemporaryDir dossier;
     ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAND_PAGE_LOGO),
                             QDir(dossier.path()).filePath(QLatin1String(NomPageLogo))));
-    NavigateurWeb web(true);
+    const AfficheForm* hote = nullptr;
+    NavigateurWeb web([&hote](const Controle& c) { return hote->vue(c); });
     AfficheForm dialogue(web, adressesWeb(QString(), dossier.path()).logo);
-    web.ajouteHote([&dialogue](const Controle& c) { return dialogue.vue(c); });
+    hote = &dialogue;
     dialogue.montre();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
     dialogue.Form_Load();
@@ -294,29 +295,18 @@ TEST(MoteurWeb, AClosedLoopbackPortFailsOnceWithoutRetry) {
     EXPECT_EQ(t.banc->NbCartesTirees, 5);
 }
 
-TEST(MoteurWeb, TheEngineStartsExceptAsRootWithItsSandboxOn) {
-    EXPECT_FALSE(moteurWebPermis(0, false));
-    EXPECT_TRUE(moteurWebPermis(0, true));
-    EXPECT_TRUE(moteurWebPermis(1000, false));
-    EXPECT_TRUE(moteurWebPermis(1000, true));
-
-    // Refused: the panes stay as laid out and the game runs.
-    Table t(false);
-    const QUrl logo = QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO));
-    t.demarre(logo, logo);
-    t.banc.connexion.enLigne = false;
-    t.banc->NonConnectéTimer.onTimer();
-    QTest::qWait(100);
-    EXPECT_EQ(t.web.vue(t.banc->Pub0Web), nullptr);
-    EXPECT_EQ(t.web.vue(t.banc->Pub1Web), nullptr);
-    EXPECT_EQ(t.web.vue(t.banc->LogoWeb), nullptr);
-    EXPECT_TRUE(t.vue(t.banc->Pub0Web)->findChildren<QWebEngineView*>().isEmpty());
-    EXPECT_TRUE(t.banc->NonConnectéPic.visible());
-}
-
 // The game as the program has it: the engine loaded from its module once
 // the window has painted.
 struct TableDifferee {
+    // The engine linked into the test, as the module makes it.
+    explicit TableDifferee(bool permis = true)
+        : TableDifferee(
+              [this](HotePanneau hote, QString&) -> std::unique_ptr<Navigateur> {
+                  auto n = std::make_unique<NavigateurWeb>(std::move(hote));
+                  moteur = n.get();
+                  return n;
+              },
+              permis) {}
     explicit TableDifferee(NavigateurDiffere::Chargeur charge, bool permis = true)
         : banc(false), fenetre(*banc), web(std::move(charge), permis) {
         web.ajouteHote([this](const Controle& c) -> QWidget* { return fenetre.vue(c); });
@@ -329,9 +319,13 @@ struct TableDifferee {
         banc->services().pagePub1 = page;
         banc->Form_Load(); // shows the window, which X has not yet exposed
     }
+    // The engine's view of a pane, once the engine is there and has made it.
+    QWebEngineView* vueWeb(const Controle& c) const { return moteur ? moteur->vue(c) : nullptr; }
+
     Banc banc;
     FenetrePoker fenetre;
     NavigateurDiffere web;
+    NavigateurWeb* moteur = nullptr; // the engine of the first constructor, once loaded
 };
 
 TEST(NavigateurDiffere, TheEngineComesFromItsModuleOnceTheWindowHasPainted) {
@@ -410,6 +404,25 @@ TEST(NavigateurDiffere, NoModuleOrNoEngineLeavesThePanesEmptyAndTheGameRuns) {
     refuse.demarre(QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO)));
     QTest::qWait(300);
     EXPECT_EQ(chargements, 0);
+}
+
+TEST(MoteurWeb, TheEngineStartsExceptAsRootWithItsSandboxOn) {
+    EXPECT_FALSE(moteurWebPermis(0, false));
+    EXPECT_TRUE(moteurWebPermis(0, true));
+    EXPECT_TRUE(moteurWebPermis(1000, false));
+    EXPECT_TRUE(moteurWebPermis(1000, true));
+
+    // Refused: the panes stay as laid out and the game runs.
+    TableDifferee t(false);
+    t.demarre(QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO)));
+    t.banc.connexion.enLigne = false;
+    t.banc->NonConnectéTimer.onTimer();
+    QTest::qWait(100);
+    EXPECT_EQ(t.vueWeb(t.banc->Pub0Web), nullptr);
+    EXPECT_EQ(t.vueWeb(t.banc->Pub1Web), nullptr);
+    EXPECT_EQ(t.vueWeb(t.banc->LogoWeb), nullptr);
+    EXPECT_TRUE(t.fenetre.vue(t.banc->Pub0Web)->findChildren<QWebEngineView*>().isEmpty());
+    EXPECT_TRUE(t.banc->NonConnectéPic.visible());
 }
 
 } // namespace
