@@ -10,7 +10,7 @@
 namespace korvand {
 
 NavigateurDiffere::NavigateurDiffere(Chargeur charge, bool moteurPermis)
-    : m_charge(std::move(charge)), m_permis(moteurPermis), m_peinture([this](QWidget*) { demarre(); }) {}
+    : m_charge(std::move(charge)), m_permis(moteurPermis) {}
 
 NavigateurDiffere::Chargeur NavigateurDiffere::module(const QString& dossierProgramme) {
     const QString chemin = QDir(dossierProgramme).filePath(QLatin1String(NomModuleWeb));
@@ -38,38 +38,36 @@ QWidget* NavigateurDiffere::widget(const Controle& panneau) const {
 }
 
 void NavigateurDiffere::navigue(Controle& panneau, const QUrl& adresse) {
-    if (m_reel) {
-        m_reel->navigue(panneau, adresse);
-        return;
-    }
     if (!m_permis) return;
-    m_enAttente.emplace_back(&panneau, adresse);
-    if (m_attend) return;
-    m_attend = true;
     // From the event loop: start-up returns first, and the windows that hold
     // the panes exist by then.
     QMetaObject::invokeMethod(
-        &m_peinture, [this] { attendFenetre(); }, Qt::QueuedConnection);
+        &m_peinture, [this, &panneau, adresse] { place(panneau, adresse); }, Qt::QueuedConnection);
 }
 
-void NavigateurDiffere::attendFenetre() {
-    QWidget* w = m_enAttente.empty() ? nullptr : widget(*m_enAttente.front().first);
-    if (w && m_peinture.attends(w->window())) return;
-    demarre();
-}
-
-void NavigateurDiffere::demarre() {
-    if (m_reel || !m_permis) return;
-    QString raison;
-    m_reel = m_charge([this](const Controle& c) { return widget(c); }, raison);
-    if (!m_reel) {
-        signale(QStringLiteral("the web panes stay empty: ") + raison);
-        m_permis = false;
-        m_enAttente.clear();
+void NavigateurDiffere::place(Controle& panneau, const QUrl& adresse) {
+    if (m_places.value(&panneau)) {
+        transmet(panneau, adresse);
         return;
     }
-    for (const auto& [panneau, adresse] : std::exchange(m_enAttente, {}))
-        m_reel->navigue(*panneau, adresse);
+    QWidget* w = widget(panneau);
+    if (!w) return;
+    m_peinture.apres(w->window(), [this, &panneau, adresse] { transmet(panneau, adresse); });
+}
+
+void NavigateurDiffere::transmet(Controle& panneau, const QUrl& adresse) {
+    if (!m_permis) return;
+    if (!m_reel) {
+        QString raison;
+        m_reel = m_charge([this](const Controle& c) { return widget(c); }, raison);
+        if (!m_reel) {
+            signale(QStringLiteral("the web panes stay empty: ") + raison);
+            m_permis = false;
+            return;
+        }
+    }
+    m_places.insert(&panneau, widget(panneau));
+    m_reel->navigue(panneau, adresse);
 }
 
 } // namespace korvand

@@ -1,11 +1,13 @@
-// The web panes, with the web engine loaded only once a window has shown
-// itself painted.
+// The web panes as the program has them. A navigation returns at once and
+// goes on from the event loop, so start-up never waits for the web engine,
+// once its pane's window has painted, so the window shows itself whole
+// before the engine starts. Each window's navigations go on in the order
+// they were asked.
 //
 // Linked into the program, the engine would cost start-up its load (some 50
 // ms) before the window could show. So it lives in a module next to the
-// executable: the first navigation waits for its pane's window to be
-// painted, then the module is loaded and makes the real navigator, which
-// takes every navigation from then on, the waiting ones first, in order. A
+// executable, loaded by the first navigation that goes on; the module makes
+// the real navigator, which takes that navigation and every later one. A
 // module that is missing or will not load is said in one line on standard
 // error, and the panes stay as laid out.
 #pragma once
@@ -13,6 +15,8 @@
 #include "media/PremierePeinture.h"
 #include "window/Services.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -30,7 +34,8 @@ namespace korvand {
 using HotePanneau = std::function<QWidget*(const Controle&)>;
 
 // The entry point of the module: a new navigator, finding its panes'
-// widgets through `hote`; the caller owns it.
+// widgets through `hote`; the caller owns it. It makes a pane's view, or
+// loads in it, at once.
 using FabriqueNavigateur = Navigateur* (*)(const HotePanneau* hote);
 inline constexpr const char* NomFabriqueNavigateur = "korvand_navigateur_web";
 inline constexpr const char* NomModuleWeb = "libkorvand_panneaux.so";
@@ -55,16 +60,18 @@ public:
 
 private:
     QWidget* widget(const Controle& panneau) const;
-    void attendFenetre();
-    void demarre();
+    void place(Controle& panneau, const QUrl& adresse);
+    void transmet(Controle& panneau, const QUrl& adresse);
 
     Chargeur m_charge;
     bool m_permis;
     std::vector<HotePanneau> m_hotes;
     std::unique_ptr<Navigateur> m_reel;
-    std::vector<std::pair<Controle*, QUrl>> m_enAttente;
-    bool m_attend = false;
-    PremierePeinture m_peinture;
+    // The panes the real navigator has had, with their widgets: their views
+    // are made there, and while the widget lasts they wait no more, even in
+    // a window that is off screen for a while.
+    QHash<const Controle*, QPointer<QWidget>> m_places;
+    PremierePeinture m_peinture; // the held navigations die with it
 };
 
 } // namespace korvand

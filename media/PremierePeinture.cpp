@@ -6,13 +6,18 @@
 
 namespace korvand {
 
-bool PremierePeinture::attends(QWidget* fenetre) {
-    if (m_guettees.contains(fenetre)) return true;
-    const QWindow* natif = fenetre->windowHandle();
-    if (natif && natif->isExposed()) return false;
-    m_guettees.insert(fenetre);
-    fenetre->installEventFilter(this);
-    return true;
+void PremierePeinture::apres(QWidget* fenetre, std::function<void()> suite) {
+    auto attente = m_suites.find(fenetre);
+    if (attente == m_suites.end()) {
+        const QWindow* natif = fenetre->windowHandle();
+        if (natif && natif->isExposed()) {
+            suite();
+            return;
+        }
+        attente = m_suites.insert(fenetre, {});
+        fenetre->installEventFilter(this);
+    }
+    attente->push_back(std::move(suite));
 }
 
 bool PremierePeinture::eventFilter(QObject* objet, QEvent* evenement) {
@@ -23,8 +28,8 @@ bool PremierePeinture::eventFilter(QObject* objet, QEvent* evenement) {
         QMetaObject::invokeMethod(
             this,
             [this, fenetre] {
-                m_guettees.remove(fenetre);
-                m_apres(fenetre);
+                for (const std::function<void()>& suite : m_suites.take(fenetre))
+                    suite();
             },
             Qt::QueuedConnection);
     }

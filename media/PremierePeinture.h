@@ -1,12 +1,13 @@
-// Waits for a window's first paint. The web engine starts with the first
-// view and holds the event loop for a moment: what waits here comes after
-// the window has shown itself painted.
+// Holds what must wait for a window's first paint. The web engine starts
+// with the first view and holds the event loop for a moment: what waits here
+// comes after the window has shown itself painted.
 #pragma once
 
+#include <QHash>
 #include <QObject>
-#include <QSet>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -14,19 +15,16 @@ namespace korvand {
 
 class PremierePeinture : public QObject {
 public:
-    // `apres(fenetre)` runs from the event loop once `fenetre` has painted.
-    explicit PremierePeinture(std::function<void(QWidget*)> apres) : m_apres(std::move(apres)) {}
-
-    // True when the window is not on screen yet: it is watched (once) and
-    // `apres` will follow its first paint. False when it is on screen already.
-    bool attends(QWidget* fenetre);
+    // Runs `suite` at once when `fenetre` is on screen already. Otherwise
+    // `fenetre` is watched and `suite` runs from the event loop once it has
+    // painted, after what was held for it before.
+    void apres(QWidget* fenetre, std::function<void()> suite);
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    std::function<void(QWidget*)> m_apres;
-    QSet<QWidget*> m_guettees;
+    QHash<QWidget*, std::vector<std::function<void()>>> m_suites;
 };
 
 } // namespace korvand

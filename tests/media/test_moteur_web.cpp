@@ -105,16 +105,36 @@ bool montreLogo(QWidget* w) {
     return points > 20;
 }
 
-// The game in its real window, with the real web panes.
+// The engine linked into the test, loaded as the program loads its module.
+struct MoteurLie {
+    NavigateurDiffere::Chargeur chargeur() {
+        return [this](HotePanneau hote, QString&) -> std::unique_ptr<Navigateur> {
+            auto n = std::make_unique<NavigateurWeb>(std::move(hote));
+            moteur = n.get();
+            return n;
+        };
+    }
+    // The engine's view of a pane, once the engine is there and has made it.
+    QWebEngineView* vue(const Controle& c) const { return moteur ? moteur->vue(c) : nullptr; }
+
+    NavigateurWeb* moteur = nullptr;
+};
+
+// The game in its real window, with the web panes on the path the program
+// has: the engine loaded once the window has painted, by default the one
+// linked into the test.
 struct Table {
-    Table()
-        : banc(false), fenetre(*banc), web([this](const Controle& c) -> QWidget* { return fenetre.vue(c); }) {
+    explicit Table(bool permis = true) : Table(nullptr, permis) {}
+    explicit Table(NavigateurDiffere::Chargeur charge, bool permis = true)
+        : banc(false), fenetre(*banc), web(charge ? std::move(charge) : lie.chargeur(), permis) {
+        web.ajouteHote([this](const Controle& c) -> QWidget* { return fenetre.vue(c); });
         banc.services.ecran = &fenetre;
         banc->services().ecran = &fenetre;
         banc->services().navigateur = &web;
     }
     // Start-up, with the bands sent to the given pages. `dejaPeinte`: the
-    // window is shown and painted before, so its views need not wait.
+    // window is shown and painted before, so its views need not wait;
+    // otherwise start-up shows it, and X has not yet exposed it.
     void demarre(const QUrl& pub0, const QUrl& pub1, bool dejaPeinte = true) {
         if (dejaPeinte) {
             fenetre.show();
@@ -127,10 +147,12 @@ struct Table {
     // Lets the queued navigations run, and nothing else yet.
     static void navigationsEnAttente() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
     QWidget* vue(const Controle& c) { return fenetre.vue(c); }
+    QWebEngineView* vueWeb(const Controle& c) const { return lie.vue(c); }
 
     Banc banc;
     FenetrePoker fenetre;
-    NavigateurWeb web;
+    MoteurLie lie;
+    NavigateurDiffere web;
 };
 
 TEST(MoteurWeb, AnAdvertisingPaneMakesItsViewFromTheEventLoopAndShowsThePublishersPage) {
@@ -139,13 +161,13 @@ TEST(MoteurWeb, AnAdvertisingPaneMakesItsViewFromTheEventLoopAndShowsThePublishe
     Table t;
     t.demarre(serveur.adresse("/pub0.htm"), serveur.adresse("/pub1.htm"));
     // Start-up has returned and no view is made yet.
-    EXPECT_EQ(t.web.vue(t.banc->Pub0Web), nullptr);
-    EXPECT_EQ(t.web.vue(t.banc->Pub1Web), nullptr);
+    EXPECT_EQ(t.vueWeb(t.banc->Pub0Web), nullptr);
+    EXPECT_EQ(t.vueWeb(t.banc->Pub1Web), nullptr);
 
     const WId fenetre = t.fenetre.winId();
     Table::navigationsEnAttente();
-    QWebEngineView* pub0 = t.web.vue(t.banc->Pub0Web);
-    QWebEngineView* pub1 = t.web.vue(t.banc->Pub1Web);
+    QWebEngineView* pub0 = t.vueWeb(t.banc->Pub0Web);
+    QWebEngineView* pub1 = t.vueWeb(t.banc->Pub1Web);
     ASSERT_NE(pub0, nullptr);
     ASSERT_NE(pub1, nullptr);
     QSignalSpy fini0(pub0, &QWebEngineView::loadFinished);
@@ -198,12 +220,12 @@ TEST(MoteurWeb, APaneWaitsForItsWindowsFirstPaintBeforeTheEngineStarts) {
     t.vue(t.banc->Pub0Web)->installEventFilter(&temoin);
     t.demarre(logo, logo, false); // shows the window, which X has not yet exposed
     Table::navigationsEnAttente();
-    EXPECT_EQ(t.web.vue(t.banc->Pub0Web), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return t.web.vue(t.banc->Pub0Web) != nullptr; }, AttenteChargement));
+    EXPECT_EQ(t.vueWeb(t.banc->Pub0Web), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.vueWeb(t.banc->Pub0Web) != nullptr; }, AttenteChargement));
     ASSERT_TRUE(temoin.exposee.has_value());
     EXPECT_TRUE(*temoin.exposee);
     // Both bands, in the order asked.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return t.web.vue(t.banc->Pub1Web) != nullptr; }, AttenteChargement));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.vueWeb(t.banc->Pub1Web) != nullptr; }, AttenteChargement));
 }
 
 TEST(MoteurWeb, TheShippedLogoPageLoadsFromAnAwkwardFolderAtEveryOfflineCheck) {
@@ -222,7 +244,7 @@ TEST(MoteurWeb, TheShippedLogoPageLoadsFromAnAwkwardFolderAtEveryOfflineCheck) {
     t.fenetre.synchronise();
     Table::navigationsEnAttente();
 
-    QWebEngineView* logo = t.web.vue(t.banc->LogoWeb);
+    QWebEngineView* logo = t.vueWeb(t.banc->LogoWeb);
     ASSERT_NE(logo, nullptr);
     QSignalSpy fini(logo, &QWebEngineView::loadFinished);
     EXPECT_EQ(logo->parentWidget(), t.vue(t.banc->LogoWeb));
@@ -236,7 +258,7 @@ TEST(MoteurWeb, TheShippedLogoPageLoadsFromAnAwkwardFolderAtEveryOfflineCheck) {
     // The next offline check reloads it in the same view.
     t.banc->NonConnectéTimer.onTimer();
     Table::navigationsEnAttente();
-    EXPECT_EQ(t.web.vue(t.banc->LogoWeb), logo);
+    EXPECT_EQ(t.vueWeb(t.banc->LogoWeb), logo);
     ASSERT_TRUE(fini.count() > 1 || fini.wait(AttenteChargement));
     EXPECT_TRUE(fini.last().first().toBool());
 
@@ -250,18 +272,18 @@ TEST(MoteurWeb, TheConsentDialogsLogoPaneShowsTheLogoPage) {
     QTemporaryDir dossier;
     ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAND_PAGE_LOGO),
                             QDir(dossier.path()).filePath(QLatin1String(NomPageLogo))));
-    const AfficheForm* hote = nullptr;
-    NavigateurWeb web([&hote](const Controle& c) { return hote->vue(c); });
+    MoteurLie lie;
+    NavigateurDiffere web(lie.chargeur(), true);
     AfficheForm dialogue(web, adressesWeb(QString(), dossier.path()).logo);
-    hote = &dialogue;
+    web.ajouteHote([&dialogue](const Controle& c) { return dialogue.vue(c); });
     dialogue.montre();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
     dialogue.Form_Load();
-    EXPECT_EQ(web.vue(dialogue.LogoWeb), nullptr);
+    EXPECT_EQ(lie.vue(dialogue.LogoWeb), nullptr);
     const WId fenetre = dialogue.winId();
 
     Table::navigationsEnAttente();
-    QWebEngineView* logo = web.vue(dialogue.LogoWeb);
+    QWebEngineView* logo = lie.vue(dialogue.LogoWeb);
     ASSERT_NE(logo, nullptr);
     QSignalSpy fini(logo, &QWebEngineView::loadFinished);
     // The pane's widget in the dialog, clipped by its 200 x 38 frame.
@@ -281,7 +303,7 @@ TEST(MoteurWeb, AClosedLoopbackPortFailsOnceWithoutRetry) {
     Table t;
     t.demarre(ferme, ferme);
     Table::navigationsEnAttente();
-    QWebEngineView* pub0 = t.web.vue(t.banc->Pub0Web);
+    QWebEngineView* pub0 = t.vueWeb(t.banc->Pub0Web);
     ASSERT_NE(pub0, nullptr);
     QSignalSpy debuts(pub0, &QWebEngineView::loadStarted);
     QSignalSpy fini(pub0, &QWebEngineView::loadFinished);
@@ -295,49 +317,37 @@ TEST(MoteurWeb, AClosedLoopbackPortFailsOnceWithoutRetry) {
     EXPECT_EQ(t.banc->NbCartesTirees, 5);
 }
 
-// The game as the program has it: the engine loaded from its module once
-// the window has painted.
-struct TableDifferee {
-    // The engine linked into the test, as the module makes it.
-    explicit TableDifferee(bool permis = true)
-        : TableDifferee(
-              [this](HotePanneau hote, QString&) -> std::unique_ptr<Navigateur> {
-                  auto n = std::make_unique<NavigateurWeb>(std::move(hote));
-                  moteur = n.get();
-                  return n;
-              },
-              permis) {}
-    explicit TableDifferee(NavigateurDiffere::Chargeur charge, bool permis = true)
-        : banc(false), fenetre(*banc), web(std::move(charge), permis) {
-        web.ajouteHote([this](const Controle& c) -> QWidget* { return fenetre.vue(c); });
-        banc.services.ecran = &fenetre;
-        banc->services().ecran = &fenetre;
-        banc->services().navigateur = &web;
-    }
-    void demarre(const QUrl& page) {
-        banc->services().pagePub0 = page;
-        banc->services().pagePub1 = page;
-        banc->Form_Load(); // shows the window, which X has not yet exposed
-    }
-    // The engine's view of a pane, once the engine is there and has made it.
-    QWebEngineView* vueWeb(const Controle& c) const { return moteur ? moteur->vue(c) : nullptr; }
+TEST(MoteurWeb, TheEngineStartsExceptAsRootWithItsSandboxOn) {
+    EXPECT_FALSE(moteurWebPermis(0, false));
+    EXPECT_TRUE(moteurWebPermis(0, true));
+    EXPECT_TRUE(moteurWebPermis(1000, false));
+    EXPECT_TRUE(moteurWebPermis(1000, true));
 
-    Banc banc;
-    FenetrePoker fenetre;
-    NavigateurDiffere web;
-    NavigateurWeb* moteur = nullptr; // the engine of the first constructor, once loaded
-};
+    // Refused: the panes stay as laid out and the game runs.
+    Table t(false);
+    const QUrl logo = QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO));
+    t.demarre(logo, logo);
+    t.banc.connexion.enLigne = false;
+    t.banc->NonConnectéTimer.onTimer();
+    QTest::qWait(100);
+    EXPECT_EQ(t.vueWeb(t.banc->Pub0Web), nullptr);
+    EXPECT_EQ(t.vueWeb(t.banc->Pub1Web), nullptr);
+    EXPECT_EQ(t.vueWeb(t.banc->LogoWeb), nullptr);
+    EXPECT_TRUE(t.fenetre.vue(t.banc->Pub0Web)->findChildren<QWebEngineView*>().isEmpty());
+    EXPECT_TRUE(t.banc->NonConnectéPic.visible());
+}
 
 TEST(NavigateurDiffere, TheEngineComesFromItsModuleOnceTheWindowHasPainted) {
     std::optional<bool> exposee;
-    TableDifferee* table = nullptr;
+    Table* table = nullptr;
+    const QUrl logo = QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO));
     const auto module = NavigateurDiffere::module(QStringLiteral(KORVAND_DOSSIER_APP));
-    TableDifferee t([&](HotePanneau hote, QString& raison) {
+    Table t([&](HotePanneau hote, QString& raison) {
         exposee = table->fenetre.windowHandle()->isExposed();
         return module(std::move(hote), raison);
     });
     table = &t;
-    t.demarre(QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO)));
+    t.demarre(logo, logo, false);
     Table::navigationsEnAttente();
     EXPECT_FALSE(t.web.charge());
     ASSERT_TRUE(QTest::qWaitFor([&] { return t.web.charge(); }, AttenteChargement));
@@ -356,10 +366,10 @@ TEST(NavigateurDiffere, TheEngineComesFromItsModuleOnceTheWindowHasPainted) {
         QTest::qWaitFor([&] { return montreLogo(t.fenetre.vue(t.banc->Pub0Pic)); }, AttenteChargement));
 }
 
-TEST(NavigateurDiffere, WaitingPagesFollowInOrderAndLaterOnesGoStraightThrough) {
+TEST(NavigateurDiffere, WaitingPagesFollowInOrderAndLaterOnesGoOnFromTheEventLoop) {
     test::NavigateurEnregistreur* reel = nullptr;
     int chargements = 0;
-    TableDifferee t([&](HotePanneau hote, QString&) -> std::unique_ptr<Navigateur> {
+    Table t([&](HotePanneau hote, QString&) -> std::unique_ptr<Navigateur> {
         ++chargements;
         EXPECT_NE(hote(t.banc->Pub0Web), nullptr); // the lookup knows the window's panes
         auto n = std::make_unique<test::NavigateurEnregistreur>();
@@ -368,7 +378,7 @@ TEST(NavigateurDiffere, WaitingPagesFollowInOrderAndLaterOnesGoStraightThrough) 
     });
     const QUrl a(QStringLiteral("https://a.example/"));
     const QUrl b(QStringLiteral("https://b.example/"));
-    t.demarre(a);
+    t.demarre(a, a, false);
     t.web.navigue(t.banc->LogoWeb, b);
     EXPECT_EQ(chargements, 0); // nothing loads inside start-up
     ASSERT_TRUE(QTest::qWaitFor([&] { return t.web.charge(); }, AttenteChargement));
@@ -376,18 +386,22 @@ TEST(NavigateurDiffere, WaitingPagesFollowInOrderAndLaterOnesGoStraightThrough) 
     using Visite = std::pair<Controle*, QUrl>;
     EXPECT_EQ(reel->visites,
               (std::vector<Visite>{{&t.banc->Pub0Web, a}, {&t.banc->Pub1Web, a}, {&t.banc->LogoWeb, b}}));
+    // A later one returns at once too, and waits for nothing more.
     t.web.navigue(t.banc->LogoWeb, a);
+    EXPECT_EQ(reel->visites.size(), 3U);
+    Table::navigationsEnAttente();
     EXPECT_EQ(reel->visites.back(), (Visite{&t.banc->LogoWeb, a}));
     EXPECT_EQ(chargements, 1);
 }
 
 TEST(NavigateurDiffere, NoModuleOrNoEngineLeavesThePanesEmptyAndTheGameRuns) {
+    const QUrl logo = QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO));
     // A folder without the module: one line on standard error, nothing more.
-    TableDifferee absent(NavigateurDiffere::module(QStringLiteral("/nonexistent folder")));
-    absent.demarre(QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO)));
+    Table absent(NavigateurDiffere::module(QStringLiteral("/nonexistent folder")));
+    absent.demarre(logo, logo, false);
     QTest::qWait(300);
     EXPECT_FALSE(absent.web.charge());
-    absent.web.navigue(absent.banc->LogoWeb, QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO)));
+    absent.web.navigue(absent.banc->LogoWeb, logo);
     QTest::qWait(100);
     EXPECT_TRUE(absent.fenetre.vue(absent.banc->Pub0Web)->findChildren<QWidget*>().isEmpty());
     QTest::mouseClick(absent.fenetre.vue(absent.banc->Jouer), Qt::LeftButton);
@@ -395,34 +409,15 @@ TEST(NavigateurDiffere, NoModuleOrNoEngineLeavesThePanesEmptyAndTheGameRuns) {
 
     // The engine may not start here: the module is never asked for.
     int chargements = 0;
-    TableDifferee refuse(
+    Table refuse(
         [&](HotePanneau, QString&) -> std::unique_ptr<Navigateur> {
             ++chargements;
             return nullptr;
         },
         false);
-    refuse.demarre(QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO)));
+    refuse.demarre(logo, logo, false);
     QTest::qWait(300);
     EXPECT_EQ(chargements, 0);
-}
-
-TEST(MoteurWeb, TheEngineStartsExceptAsRootWithItsSandboxOn) {
-    EXPECT_FALSE(moteurWebPermis(0, false));
-    EXPECT_TRUE(moteurWebPermis(0, true));
-    EXPECT_TRUE(moteurWebPermis(1000, false));
-    EXPECT_TRUE(moteurWebPermis(1000, true));
-
-    // Refused: the panes stay as laid out and the game runs.
-    TableDifferee t(false);
-    t.demarre(QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO)));
-    t.banc.connexion.enLigne = false;
-    t.banc->NonConnectéTimer.onTimer();
-    QTest::qWait(100);
-    EXPECT_EQ(t.vueWeb(t.banc->Pub0Web), nullptr);
-    EXPECT_EQ(t.vueWeb(t.banc->Pub1Web), nullptr);
-    EXPECT_EQ(t.vueWeb(t.banc->LogoWeb), nullptr);
-    EXPECT_TRUE(t.fenetre.vue(t.banc->Pub0Web)->findChildren<QWebEngineView*>().isEmpty());
-    EXPECT_TRUE(t.banc->NonConnectéPic.visible());
 }
 
 } // namespace
