@@ -1,6 +1,7 @@
 #include "media/PremierePeinture.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,6 +17,9 @@ void PremierePeinture::apres(QWidget* fenetre, std::function<void()> suite) {
         }
         attente = m_suites.insert(fenetre, {});
         fenetre->installEventFilter(this);
+        // A window that goes before its first paint takes what waited for it
+        // along: another made at its address is watched for its own paint.
+        connect(fenetre, &QObject::destroyed, this, [this, fenetre] { m_suites.remove(fenetre); });
     }
     attente->push_back(std::move(suite));
 }
@@ -27,7 +31,9 @@ bool PremierePeinture::eventFilter(QObject* objet, QEvent* evenement) {
         // Queued: this paint reaches the screen before what follows.
         QMetaObject::invokeMethod(
             this,
-            [this, fenetre] {
+            [this, fenetre = QPointer<QWidget>(fenetre)] {
+                if (!fenetre) return;
+                disconnect(fenetre, &QObject::destroyed, this, nullptr);
                 for (const std::function<void()>& suite : m_suites.take(fenetre))
                     suite();
             },

@@ -6,6 +6,7 @@
 #include "media/AfficheForm.h"
 #include "media/NavigateurDiffere.h"
 #include "media/NavigateurWeb.h"
+#include "media/PremierePeinture.h"
 #include "media/PreparationWeb.h"
 #include "tests/media/NavigateurEnregistreur.h"
 #include "tests/media/ServeurX.h"
@@ -27,8 +28,10 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
 
 using namespace korvand;
@@ -335,6 +338,23 @@ TEST(MoteurWeb, TheEngineStartsExceptAsRootWithItsSandboxOn) {
     EXPECT_EQ(t.vueWeb(t.banc->LogoWeb), nullptr);
     EXPECT_TRUE(t.fenetre.vue(t.banc->Pub0Web)->findChildren<QWebEngineView*>().isEmpty());
     EXPECT_TRUE(t.banc->NonConnectéPic.visible());
+}
+
+TEST(PremierePeinture, AWindowGoneBeforeItsFirstPaintTakesWhatWaitedForItAlong) {
+    PremierePeinture peinture;
+    std::vector<int> suites;
+    // The second window is made where the first was, as the allocator may
+    // well do.
+    alignas(QWidget) std::byte place[sizeof(QWidget)];
+    auto* partie = new (place) QWidget;
+    peinture.apres(partie, [&] { suites.push_back(1); });
+    partie->~QWidget();
+    auto* venue = new (place) QWidget;
+    peinture.apres(venue, [&] { suites.push_back(2); });
+    venue->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !suites.empty(); }, AttenteChargement));
+    EXPECT_EQ(suites, std::vector<int>{2});
+    venue->~QWidget();
 }
 
 TEST(NavigateurDiffere, TheEngineComesFromItsModuleOnceTheWindowHasPainted) {
