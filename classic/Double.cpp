@@ -10,10 +10,15 @@
 
 namespace korvand {
 
-bool JeuPoker::doublePasseLesAfficheurs(std::int64_t gain) const {
+bool JeuPoker::refuseDouble(std::int64_t gain) {
+    if (autoPlayEnCours() || occupe()) return true;
     // The displays have eight digits: a double that could pass them is refused.
     const std::int64_t double_ = 2 * gain;
-    return double_ > ArgentMaximum || Capital + double_ > ArgentMaximum;
+    if (double_ > ArgentMaximum || Capital + double_ > ArgentMaximum) {
+        ClignoteAlertes();
+        return true;
+    }
+    return false;
 }
 
 int JeuPoker::debutDouble(std::span<Controle> cartes) {
@@ -44,11 +49,7 @@ int JeuPoker::tireCarteJoueur() {
 
 void JeuPoker::Double1X5_Click() {
     donneFocus();
-    if (autoPlayEnCours() || occupe()) return;
-    if (doublePasseLesAfficheurs(Gain)) {
-        ClignoteAlertes();
-        return;
-    }
+    if (refuseDouble(Gain)) return;
     const int donneur = debutDouble(Deal);
     Deal[0].setPicture(images::Carte(donneur));
     CartesPosees[0] = static_cast<std::uint8_t>(donneur);

@@ -12,11 +12,7 @@ namespace korvand {
 
 void JeuPoker::Double5X5_Click() {
     donneFocus();
-    if (autoPlayEnCours() || occupe()) return;
-    if (doublePasseLesAfficheurs(GainTotal5)) {
-        ClignoteAlertes();
-        return;
-    }
+    if (refuseDouble(GainTotal5)) return;
     // Nothing may pick a card before every cell is down.
     Occupation occupation(*this);
     const int donneur = debutDouble(Deal2);

@@ -252,10 +252,12 @@ private:
     void libereCartesSorties(int nbSorties);         // CartesSorties(1 .. nbSorties) free again
     void choisitParesse(bool automatique, bool avecPointeurs);
     void tireCarte(int position);
-    // The double-or-quit of both games: the refusal at the eight digits; the
-    // start, the other cards to pick and the dealer's card (never an ace,
-    // returned); the player's card (returns its rank).
-    bool doublePasseLesAfficheurs(std::int64_t gain) const;
+    // The double-or-quit of both games: the refusals (true when the click
+    // stops: during automatic play or while busy, silently; past the eight
+    // digits, with the blink); the start, the other cards to pick and the
+    // dealer's card (never an ace, returned); the player's card (returns its
+    // rank).
+    bool refuseDouble(std::int64_t gain);
     int debutDouble(std::span<Controle> cartes);
     int tireCarteJoueur();
     // The pick of either game: the pointers and the state as the card is
