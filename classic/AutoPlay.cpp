@@ -58,8 +58,13 @@ void JeuPoker::AutoPlay_Click() {
         for (;;) {
             if (jeu1Affiche()) Tirage1();
             if (jeu2Affiche()) Tirage5();
-            // The cells that no played line keeps go face down for the second draw.
-            if (jeu2Affiche() && NbCartesTirees == 25) cacheCases(0, true);
+            // The cells that no played line keeps go face down for the second
+            // draw. Only STOP acts in its pumps: nothing may draw, flip or
+            // switch under the cells it is turning.
+            if (jeu2Affiche() && NbCartesTirees == 25) {
+                const Occupation occupation(*this);
+                cacheCases(0, true);
+            }
             if (m_termine) return;
             if (AutoPlay.bevel() == 3) break;
             m_s.pompe->pompe();

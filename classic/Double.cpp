@@ -11,7 +11,7 @@
 namespace korvand {
 
 bool JeuPoker::refuseDouble(std::int64_t gain) {
-    if (autoPlayEnCours() || occupe()) return true;
+    if (autoPlayEnCours() || boucleAuto() || occupe()) return true;
     // The displays have eight digits: a double that could pass them is refused.
     const std::int64_t double_ = 2 * gain;
     if (double_ > ArgentMaximum || Capital + double_ > ArgentMaximum) {
@@ -19,6 +19,14 @@ bool JeuPoker::refuseDouble(std::int64_t gain) {
         return true;
     }
     return false;
+}
+
+bool JeuPoker::refuseQuitte() {
+    // Once STOP was pressed the loop's last pass is still to come: it
+    // collects the win itself.
+    if (occupe() || (boucleAuto() && !autoPlayEnCours())) return true;
+    Pointeur10();
+    return autoPlayEnCours();
 }
 
 int JeuPoker::debutDouble(std::span<Controle> cartes) {
@@ -106,9 +114,7 @@ void JeuPoker::ChoixCarteQouD() {
 
 void JeuPoker::Quitte1X5_Click() {
     donneFocus();
-    if (occupe()) return;
-    Pointeur10();
-    if (autoPlayEnCours()) return;
+    if (refuseQuitte()) return;
     for (auto& d : Deal)
         d.setPointer(pointeurs::Interdit);
     Doubler.setVisible(false);

@@ -10,7 +10,7 @@ constexpr int ToucheEspace = 32;
 }
 
 void JeuPoker::Jouer_Click() {
-    if (autoPlayEnCours() || occupe()) return;
+    if (autoPlayEnCours() || boucleAuto() || occupe()) return;
     if (DoubleEnCours) {
         ClignoteAlertes();
         return;

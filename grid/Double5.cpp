@@ -43,9 +43,7 @@ void JeuPoker::ChoixCarteQouD5() {
 
 void JeuPoker::Quitte5X5_Click() {
     donneFocus();
-    if (occupe()) return;
-    Pointeur10();
-    if (autoPlayEnCours()) return;
+    if (refuseQuitte()) return;
     Occupation occupation(*this);
     for (auto& d : Deal2)
         d.setPointer(pointeurs::Interdit);

@@ -192,6 +192,10 @@ public:
     // While a draw, a card turn or a double is being resolved, the commands
     // that change the game do nothing (hovers, language and help stay live).
     bool occupe() const { return m_occupe > 0; }
+    // Automatic play's loop is running: from AUTO until its handler returns,
+    // also after STOP while its last pass is still to come. Only the loop
+    // deals meanwhile, and no double is opened under it.
+    bool boucleAuto() const { return m_boucleAuto; }
 
     // The mark above a card of game 1: its caption, in either language.
     enum class Marque { Jouez, Garder, Jeter, Autre };
@@ -253,11 +257,15 @@ private:
     void choisitParesse(bool automatique, bool avecPointeurs);
     void tireCarte(int position);
     // The double-or-quit of both games: the refusals (true when the click
-    // stops: during automatic play or while busy, silently; past the eight
-    // digits, with the blink); the start, the other cards to pick and the
-    // dealer's card (never an ace, returned); the player's card (returns its
-    // rank).
+    // stops: while automatic play's loop runs or while busy, silently; past
+    // the eight digits, with the blink); the start, the other cards to pick
+    // and the dealer's card (never an ace, returned); the player's card
+    // (returns its rank).
     bool refuseDouble(std::int64_t gain);
+    // The refusals of QUITTE in both games (true when the click stops):
+    // silently while busy or once STOP has ended automatic play but not yet
+    // its loop; while AUTO is pressed, after the pointers are set again.
+    bool refuseQuitte();
     int debutDouble(std::span<Controle> cartes);
     int tireCarteJoueur();
     // The pick of either game: the pointers and the state as the card is

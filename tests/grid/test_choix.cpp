@@ -327,4 +327,118 @@ TEST(AutoPlay5, StartedBetweenTheDrawsKeepsThePlayersCells) {
     EXPECT_EQ(premierePasse, 1);
 }
 
+// Every command a player can give to the table, by name: the deal, a card
+// or a cell, the double and its offer, the settings, the advice, the game
+// buttons, the deck and a new game.
+const std::vector<std::pair<const char*, std::function<void(JeuPoker&)>>>& commandesDuJoueur() {
+    static const std::vector<std::pair<const char*, std::function<void(JeuPoker&)>>> c = {
+        {"PLAY", [](JeuPoker& j) { j.Jouer_Click(); }},
+        {"Space",
+         [](JeuPoker& j) {
+             j.Tirage_KeyDown(32);
+             j.Tirage_KeyUp(32);
+         }},
+        {"card 1", [](JeuPoker& j) { j.Deal_Click(1); }},
+        {"keypad 2", [](JeuPoker& j) { j.Form_KeyDown(98); }},
+        {"cell 0", [](JeuPoker& j) { j.Deal2_Click(0); }},
+        {"cell 24", [](JeuPoker& j) { j.Deal2_Click(24); }},
+        {"DOUBLE 1", [](JeuPoker& j) { j.Double1X5_Click(); }},
+        {"QUITTE 1", [](JeuPoker& j) { j.Quitte1X5_Click(); }},
+        {"DOUBLE 2", [](JeuPoker& j) { j.Double5X5_Click(); }},
+        {"QUITTE 2", [](JeuPoker& j) { j.Quitte5X5_Click(); }},
+        {"bet +", [](JeuPoker& j) { j.Plus_Click(); }},
+        {"bet -", [](JeuPoker& j) { j.Moins_Click(); }},
+        {"level +", [](JeuPoker& j) { j.Plus5_Click(); }},
+        {"level -", [](JeuPoker& j) { j.Moins5_Click(); }},
+        {"advice", [](JeuPoker& j) { j.Conseils5_Click(); }},
+        {"cancel", [](JeuPoker& j) { j.AnnuleConseils5_Click(); }},
+        {"game 1", [](JeuPoker& j) { j.JeuSimple_Click(); }},
+        {"game 2", [](JeuPoker& j) { j.Jeu3D_Click(); }},
+        {"deck", [](JeuPoker& j) { j.NJokerSélection_Click(0); }},
+        {"NEW GAME", [](JeuPoker& j) { j.SSRecommence_Click(); }},
+    };
+    return c;
+}
+
+TEST(AutoPlay5, NothingButStopActsInsideTheLoopsTurnDown) {
+    // The loop turns the cells no line keeps face down, one pump a cell. A
+    // player presses STOP there, then anything else: the turn-down goes on
+    // to its end over the deal it started, and the deal waits between its
+    // draws for the player.
+    for (const auto& [nom, commande] : commandesDuJoueur()) {
+        SCOPED_TRACE(nom);
+        Jeu2 b;
+        b.grille(GrilleRien); // no line keeps a cell: all 25 go down
+        bool injecte = false;
+        b.pompe.aChaquePompe([&, &commande = commande] {
+            // The third cell of the turn-down just went down.
+            if (injecte || b->NbCartesTirees != 25 || !b->caseCachee(2) || b->caseCachee(3)) return;
+            injecte = true;
+            b->AutoPlayStop_Click();
+            commande(*b);
+        });
+        b->AutoPlay_Click();
+        ASSERT_TRUE(injecte);
+        EXPECT_TRUE(b->jeu2Affiche());
+        EXPECT_EQ(b->NbCartesTirees, 25);
+        EXPECT_EQ(b->Capital, 199);
+        EXPECT_EQ(b->Mise, 1);
+        EXPECT_EQ(b->NiveauMise, 1);
+        EXPECT_EQ(b->NbJokers, 2);
+        EXPECT_FALSE(b->DoubleEnCours);
+        EXPECT_EQ(b.cachees().size(), 25u);
+
+        // The player completes the deal: every cell shows its new card.
+        b.joue();
+        EXPECT_EQ(b->NbCartesTirees, 50);
+        for (int i = 0; i < 25; ++i)
+            EXPECT_EQ(b->Deal2[i].picture(), images::PetiteCarte(b->CartesPosees[i])) << "cell " << i;
+    }
+}
+
+TEST(AutoPlay, NothingOpensADoubleOnTheLoopsLastPass) {
+    // A pass ends on a win; in the pump that ends it the player presses STOP,
+    // then DOUBLE and a pick. The loop's one more pass deals the next deal,
+    // which collects the win: no double is ever opened under it.
+    for (bool jeu2 : {false, true}) {
+        SCOPED_TRACE(jeu2 ? "game 2" : "game 1");
+        Banc b;
+        if (jeu2) {
+            b.montreJeu2();
+            b.hasard.script(cartes(GrilleRoi)); // row 1 keeps its two kings
+        } else {
+            b.donne({11, 24, 3, 30, 45, 0, 14, 29}); // the kings held, then a pair of kings
+        }
+        const int fin = jeu2 ? 50 : 10;
+        std::int64_t attendu = -1;
+        b.pompe.aChaquePompe([&] {
+            if (attendu >= 0 || b->occupe() || b->NbCartesTirees != fin) return;
+            const std::int32_t gain = jeu2 ? b->GainTotal5 : b->Gain;
+            ASSERT_GT(gain, 0);
+            attendu = std::int64_t(b->Capital) + gain - 1; // collected by the next deal's stake of 1
+            b->AutoPlayStop_Click();
+            (jeu2 ? b->Double5X5_Click() : b->Double1X5_Click());
+            EXPECT_FALSE(b->DoubleEnCours);
+            (jeu2 ? b->Deal2_Click(1) : b->Deal_Click(1));
+            b->Form_KeyDown(98); // keypad 2
+            (jeu2 ? b->Quitte5X5_Click() : b->Quitte1X5_Click());
+        });
+        b->AutoPlay_Click();
+        ASSERT_GE(attendu, 0);
+        EXPECT_FALSE(b->autoPlayEnCours());
+        EXPECT_FALSE(b->DoubleEnCours);
+        EXPECT_EQ(b->NbCartesTirees, jeu2 ? 25 : 5);
+        EXPECT_EQ(b->Capital, attendu);
+
+        // The player completes the deal by hand.
+        b->Jouer_Click();
+        EXPECT_EQ(b->NbCartesTirees, fin);
+        for (int i = 0; i < (jeu2 ? 25 : 5); ++i) {
+            const int image =
+                jeu2 ? images::PetiteCarte(b->CartesPosees[i]) : images::Carte(b->CartesPosees[i]);
+            EXPECT_EQ((jeu2 ? b->Deal2[i] : b->Deal[i]).picture(), image) << "position " << i;
+        }
+    }
+}
+
 } // namespace
