@@ -9,7 +9,9 @@
 //     evaluation written apart from the game's (tests/support/MeilleureMain.h),
 //     line by line in the grid game, and doubled, kept or lost by the ranks
 //     of the two cards a double shows;
-//   - STATS rise by the paying hands of finished deals only.
+//   - STATS rise by the paying hands of finished deals only;
+//   - a double is opened only on a finished deal, and a finished deal that
+//     no double has touched shows every card it holds.
 // `observe` runs at every pump and after every command; `controle` checks the
 // table against the ledger outside the busy guard.
 #pragma once
@@ -53,6 +55,7 @@ public:
         m_credit = 200;
         m_attente = 0;
         m_pioche = false;
+        m_doubleOuvert = false;
         EXPECT_EQ(m_j.Capital, 200);
     }
 
@@ -92,6 +95,7 @@ public:
         if (premierTirage && !(memeJeu && m_compteur >= 1 && m_compteur <= avant.entre)) { // a deal starts
             m_credit -= m_j.NiveauMise * m_j.Mise;
             ++m_donnes;
+            m_doubleOuvert = false;
         }
         if (n == p.fin && !(memeJeu && m_compteur == p.fin)) m_finATraiter = true;
         if (n > p.fin) ADD_FAILURE() << "counter " << n;
@@ -106,6 +110,7 @@ public:
         if (n == p.entre) cartesDistinctes(jeu2);
         if (m_j.DoubleEnCours && !m_pioche) {
             m_pioche = true;
+            m_doubleOuvert = true;
             m_donneur = carteMontree(jeu2, 0);
             EXPECT_TRUE(m_donneur >= 0 && m_donneur < 52 && rangDe(m_donneur) != 12) << m_donneur;
         } else if (!m_j.DoubleEnCours && m_pioche) {
@@ -192,9 +197,17 @@ public:
             EXPECT_EQ(litRangee(m_j.GainImage.data(), 8, 0), enAttente);
         }
         // Only a win the ledger knows of is shown as pending after a deal.
-        if (m_j.NbCartesTirees == phases(jeu2).fin && !m_j.DoubleEnCours && !m_pioche) {
+        const bool finie = m_j.NbCartesTirees == phases(jeu2).fin;
+        if (finie && !m_j.DoubleEnCours && !m_pioche) {
             EXPECT_EQ(enAttente, m_attente);
         }
+        if (m_j.DoubleEnCours) {
+            EXPECT_TRUE(finie) << "a double open at counter " << int(m_j.NbCartesTirees);
+        }
+        if (finie && !m_doubleOuvert)
+            for (int i = 0; i < (jeu2 ? 25 : 5); ++i)
+                EXPECT_EQ(carteMontree(jeu2, i), m_j.CartesPosees[i])
+                    << "position " << i << " of a finished deal";
         EXPECT_EQ(m_j.Mises.caption(), QString::number(m_j.NiveauMise * m_j.Mise));
         EXPECT_EQ(litRangee(m_j.MiseImage.data(), 3, 2), m_j.NiveauMise * m_j.Mise);
         EXPECT_EQ(litRangee(m_j.UnàDouzeImage.data(), 2, 2), m_j.NiveauMise);
@@ -214,7 +227,8 @@ private:
     bool m_jeu2;
     bool m_finATraiter = false;
     int m_stats = 0;
-    bool m_pioche = false; // a double awaits its pick
+    bool m_pioche = false;       // a double awaits its pick
+    bool m_doubleOuvert = false; // a double was opened on this deal
     int m_donneur = -1;
     int m_donnes = 0;
     int m_doubles = 0;

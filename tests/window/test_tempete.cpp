@@ -5,8 +5,10 @@
 // commands included), hovers, presses Space and the keypad, switches the
 // language, the speed, the deck and the game, doubles, starts and stops
 // automatic play, starts new games, and also acts in the middle of the
-// game's pumps. After every command, and at every pump outside the busy
-// guard, the table must agree with the ledger, and the pumps never nest deep.
+// game's pumps: during automatic play, STOP is often followed at once by
+// another command in the same pump. After every command, and at every pump
+// outside the busy guard, the table must agree with the ledger, and the
+// pumps never nest deep.
 #include "tests/support/Banc.h"
 #include "tests/support/Echantillons.h"
 #include "tests/support/GrandLivre.h"
@@ -55,6 +57,7 @@ public:
     int donnes() const { return m_livre.donnes(); }
     int doubles() const { return m_livre.doubles(); }
     int pompesObservees() const { return m_observations; }
+    int pairesApresStop() const { return m_pairesApresStop; }
 
 private:
     // One command of the player, then a look at the table.
@@ -139,14 +142,47 @@ private:
         else if (m_debutAuto < 0)
             m_debutAuto = m_livre.donnes();
         // Automatic play runs until STOP: the player presses it sooner or
-        // later, also when AUTO was itself clicked inside a pump.
-        if (b->autoPlayEnCours() && (tire(400) == 0 || m_livre.donnes() - m_debutAuto > 60)) {
+        // later, also when AUTO was itself clicked inside a pump; sooner when
+        // a win is shown, to double it, or when the grid waits between its
+        // draws, to choose the cells.
+        const bool gainOffert = b->Doubler.visible() || b->Doubler5.visible();
+        const bool grilleEntreTirages = b->jeu2Affiche() && b->NbCartesTirees == 25;
+        const int chance = gainOffert ? 8 : grilleEntreTirages ? 60 : 400;
+        if (b->autoPlayEnCours() && (tire(chance) == 0 || m_livre.donnes() - m_debutAuto > 60)) {
             b->AutoPlayStop.onClick();
             apres(nullptr);
+            if (gainOffert && tire(2) == 0)
+                commande(b->jeu2Affiche() ? b->Double5X5 : b->Double1X5);
+            else if (tire(4) != 0)
+                apresStop();
         } else if (m_injection < 8 && tire(30) == 0) {
             ++m_injection;
             agit();
             --m_injection;
+        }
+    }
+
+    // The impatient player's next command right after STOP, in the same
+    // pump: any of the commands a player can give, as far as its control
+    // can be seen.
+    void apresStop() {
+        ++m_pairesApresStop;
+        const std::vector<Controle*> controles = {
+            &b->Jouer,           &b->Deal[tire(5)], &b->Deal2[tire(25)], &b->Double1X5,
+            &b->Quitte1X5,       &b->Double5X5,     &b->Quitte5X5,       &b->Plus,
+            &b->Moins,           &b->Plus5,         &b->Moins5,          &b->Conseils5,
+            &b->AnnuleConseils5, &b->JeuSimple,     &b->Jeu3D,           &b->NJokerSélection[tire(3)],
+            &b->SSRecommence};
+        const int n = tire(static_cast<int>(controles.size()) + 2);
+        if (n == 0) { // Space
+            b->Tirage_KeyDown(ToucheEspace);
+            b->Tirage_KeyUp(ToucheEspace);
+            apres(nullptr);
+        } else if (n == 1) { // a keypad digit
+            b->Form_KeyDown(ToucheClavierNum1 + tire(5));
+            apres(nullptr);
+        } else if (Controle* c = controles[static_cast<std::size_t>(n - 2)]; visibleAEcran(c)) {
+            commande(*c);
         }
     }
 
@@ -161,6 +197,7 @@ private:
     std::vector<Controle*> m_survolables;
     int m_injection = 0;
     int m_observations = 0;
+    int m_pairesApresStop = 0;
 
     GrandLivre m_livre{*b};
     int m_debutAuto = -1;
@@ -176,6 +213,7 @@ TEST(Tempete, TheLedgerHoldsUnderAStormOfCommands) {
             EXPECT_GE(t.donnes(), donnes);
             EXPECT_GT(t.doubles(), donnes / 250);
             EXPECT_LE(t.b.pompe.profondeurMax(), ProfondeurMaximum);
+            EXPECT_GT(t.pairesApresStop(), 0);
             RecordProperty("pumps", t.pompesObservees());
         }
 }
