@@ -8,7 +8,9 @@ namespace korvand {
 // is never opened, so nothing can block or print a warning. The type is
 // checked before the open, and again on what the open gave (which does not
 // wait): a name changed in between is refused too. With O_CREAT in `mode`, a
-// missing file is created; without it, a missing file is an error.
+// missing file is created as a new regular file under that very name, never
+// through a link (a dangling link counts as there, and fails); without it, a
+// missing file is an error.
 //
 // Returns the descriptor (closed on exec), or -1 with errno set by the call
 // that failed, or with errno 0 when something other than a regular file is

@@ -12,7 +12,9 @@ inline constexpr const char* NomFichierReglages = "Ini.dat";
 
 // Only a regular file, or a link to one, is read or written: anything else
 // under that name (a FIFO, a device, a directory, a socket) counts as no
-// saved language and is never opened.
+// saved language and is never opened. A missing file is made only as a new
+// file in the folder, never through a link: a dangling link stays as it is,
+// and the language is then not remembered.
 
 // Reads byte 0. A missing file is created empty (or stays missing when the
 // folder cannot be written); a missing, empty or unreadable file gives 0.

@@ -331,6 +331,32 @@ TEST(Langue, ALinkToARegularFileIsFollowed) {
     EXPECT_EQ(litIni(vrai), QByteArray("\x03", 1));
 }
 
+TEST(Langue, ADanglingLinkIsNeverFollowedToMakeItsTarget) {
+    // Ini.dat links to a file that is not there: neither the start-up nor a
+    // flag click makes it, wherever it would be; the language still applies
+    // for the run.
+    Banc b(false);
+    QTemporaryDir ailleurs;
+    const QString cible = QDir(ailleurs.path()).filePath(QStringLiteral("cible"));
+    ASSERT_TRUE(QFile::link(cible, ini(b)));
+    b->Form_Load();
+    EXPECT_FALSE(QFileInfo::exists(cible));
+    b->SSLangue_Click(0);
+    EXPECT_EQ(b->Langue, LangueAnglais);
+    EXPECT_EQ(b->Jouer.caption(), QStringLiteral("PLAY"));
+    EXPECT_FALSE(QFileInfo::exists(cible));
+    EXPECT_EQ(QFileInfo(ini(b)).symLinkTarget(), cible); // still the same dangling link
+    EXPECT_FALSE(ecritLangue(b.dossier.path(), LangueFrancais));
+    EXPECT_FALSE(QFileInfo::exists(cible));
+
+    // With no link there, a missing file is made in the folder as before.
+    ASSERT_TRUE(QFile::remove(ini(b)));
+    EXPECT_TRUE(ecritLangue(b.dossier.path(), LangueFrancais));
+    EXPECT_TRUE(QFileInfo(ini(b)).isFile());
+    EXPECT_FALSE(QFileInfo(ini(b)).isSymLink());
+    EXPECT_EQ(litLangue(b.dossier.path()), LangueFrancais);
+}
+
 TEST(Langue, WriteFailureIsReportedToTheCallerOnly) {
     QTemporaryDir d;
     // A folder that is a file: nothing can be written there.
