@@ -80,6 +80,9 @@ void FenetrePoker::construit() {
 
     for (Minuterie* m : m_jeu.minuteries()) {
         auto* t = new QTimer(this);
+        // A coarse timer may fire up to 5 % late, and the title's pace is
+        // the music's: 562 ms for a piece at 96 beats a minute, exactly.
+        t->setTimerType(Qt::PreciseTimer);
         connect(t, &QTimer::timeout, this, [this, m] { appelle(m->onTimer); });
         m_minuteries.emplace_back(m, t);
     }

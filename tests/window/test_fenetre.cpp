@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,27 @@ TEST(Fenetre, GrabShowsTheCardBackAtTheFiveCardPositions) {
         // its opaque inner part.
         EXPECT_TRUE(contientA(fenetre.copy(r), dos.copy(8, 8, 72, 117))) << "card " << i;
     }
+}
+
+TEST(Fenetre, TheTitleKeepsThePiecesPaceExactly) {
+    // A piece at 96 beats a minute: the title turns every 562 ms, on a
+    // timer that keeps that interval rather than one that may slip by 5 %.
+    Banc banc(false);
+    banc.ajouteMorceau(QStringLiteral("lent.mid"), test::SequenceurTest::accepte(1920, 625000));
+    FenetrePoker fenetre(*banc);
+    banc->services().ecran = &fenetre;
+    banc->Form_Load();
+    fenetre.synchronise();
+    ASSERT_TRUE(banc->TitreTimer.enabled());
+    ASSERT_EQ(banc->TitreTimer.interval(), 562);
+    int titres = 0;
+    for (const QTimer* t : fenetre.findChildren<QTimer*>()) {
+        if (t->interval() != 562) continue;
+        ++titres;
+        EXPECT_TRUE(t->isActive());
+        EXPECT_EQ(t->timerType(), Qt::PreciseTimer);
+    }
+    EXPECT_EQ(titres, 1);
 }
 
 TEST(Fenetre, ClosingTheWindowRunsTheQuitHandlerOnce) {
