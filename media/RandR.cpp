@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 // Xlib last: its macros (None, Bool, Status) would clash with Qt's headers.
 #include <X11/Xlib.h>
@@ -95,7 +96,69 @@ QString texteErreur(const char* quoi, int code) {
     return QStringLiteral("%1 (X error %2)").arg(QLatin1String(quoi)).arg(code);
 }
 
+// The screen's size in millimetres for `pixels`, at the density of a screen
+// of `pixelsRef` pixels and `mmRef` millimetres (96 dots per inch when that
+// one has no size).
+std::int64_t millimetres(std::int64_t pixels, std::int64_t pixelsRef, std::int64_t mmRef) {
+    if (mmRef > 0 && pixelsRef > 0)
+        return std::llround(static_cast<double>(pixels) * static_cast<double>(mmRef) /
+                            static_cast<double>(pixelsRef));
+    return std::llround(static_cast<double>(pixels) * MmParPouce / PointsParPouce);
+}
+
+// The server grabbed for one change of the screen: other clients see it as
+// it was before or after, never half-way.
+class PriseServeur {
+public:
+    explicit PriseServeur(Display* x) : m_x(x) { XGrabServer(m_x); }
+    ~PriseServeur() {
+        XUngrabServer(m_x);
+        XFlush(m_x);
+    }
+    PriseServeur(const PriseServeur&) = delete;
+    PriseServeur& operator=(const PriseServeur&) = delete;
+
+private:
+    Display* m_x;
+};
+
+// What a CRTC shows; a mode of 0 (and no output) turns it off.
+struct ConfigCrtc {
+    std::int64_t x = 0, y = 0;
+    RRMode mode = 0;
+    Rotation rotation = RR_Rotate_0;
+    std::vector<RROutput> sorties;
+};
+
+bool regleCrtc(Display* x, GardeErreurs& garde, XRRScreenResources* ressources, RRCrtc crtc,
+               ConfigCrtc config, QString& erreur) {
+    const Status s = XRRSetCrtcConfig(x, ressources, crtc, CurrentTime, static_cast<int>(config.x),
+                                      static_cast<int>(config.y), config.mode, config.rotation,
+                                      config.sorties.empty() ? nullptr : config.sorties.data(),
+                                      static_cast<int>(config.sorties.size()));
+    const char* quoi = config.mode != 0 ? "the mode was refused" : "the output could not be turned off";
+    if (const int e = garde.erreur()) {
+        erreur = texteErreur(quoi, e);
+        return false;
+    }
+    if (s != RRSetConfigSuccess) {
+        erreur = QStringLiteral("%1 (RandR status %2)").arg(QLatin1String(quoi)).arg(s);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+// What `place` sets: the CRTC at a mode, position and rotation, and the
+// least size of the X screen around it.
+struct RandR::Cible {
+    std::int64_t x = 0, y = 0;
+    std::uint64_t mode = 0;
+    std::int64_t largeur = 0, hauteur = 0; // the mode as the CRTC shows it, rotation included
+    int rotation = RR_Rotate_0;
+    std::int64_t largeurEcran = 0, hauteurEcran = 0;
+};
 
 RandR::RandR(const QByteArray& nomAffichage) {
     if (!nomAffichage.isEmpty()) m_x = XOpenDisplay(nomAffichage.constData());
@@ -189,92 +252,125 @@ std::optional<EtatSortie> RandR::lit(QString& erreur) {
     return e;
 }
 
-bool RandR::reglePlage(std::int64_t largeur, std::int64_t hauteur, std::int64_t largeurMm,
-                       std::int64_t hauteurMm, QString& erreur) {
+// The order is xrandr's: a CRTC that the new screen would not hold goes off
+// first, then the screen takes its new size, then the CRTC its new mode, all
+// under one grab of the server. The screen is the smallest that holds every
+// lit CRTC (and at least the size the target asks for): a narrower mode
+// leaves no columns off the picture, and no other output is cut. A step the
+// server refuses undoes the ones before it.
+bool RandR::place(const EtatSortie& etat, const Cible& cible, QString& erreur) {
+    if (!m_x) {
+        erreur = QStringLiteral("no connection to the X server");
+        return false;
+    }
     GardeErreurs garde(m_x);
+    PriseServeur prise(m_x);
     metsAJour();
     const int ecran = DefaultScreen(m_x);
-    if (DisplayWidth(m_x, ecran) == largeur && DisplayHeight(m_x, ecran) == hauteur) return true;
-    int minL = 0, minH = 0, maxL = 0, maxH = 0;
-    if (XRRGetScreenSizeRange(m_x, RootWindow(m_x, ecran), &minL, &minH, &maxL, &maxH) &&
-        (largeur < minL || hauteur < minH || largeur > maxL || hauteur > maxH)) {
-        erreur = QStringLiteral("the X screen cannot be %1 x %2").arg(largeur).arg(hauteur);
+    const Window racine = RootWindow(m_x, ecran);
+    Ressources ressources(XRRGetScreenResourcesCurrent(m_x, racine));
+    if (!ressources || garde.erreur()) {
+        erreur = QStringLiteral("the screen's resources cannot be read");
         return false;
     }
-    XRRSetScreenSize(m_x, RootWindow(m_x, ecran), static_cast<int>(largeur), static_cast<int>(hauteur),
-                     static_cast<int>(largeurMm), static_cast<int>(hauteurMm));
-    if (const int e = garde.erreur()) {
-        erreur = texteErreur("the X screen cannot be resized", e);
-        return false;
-    }
-    return true;
-}
 
-bool RandR::regleCrtc(const EtatSortie& etat, std::uint64_t mode, QString& erreur) {
-    GardeErreurs garde(m_x);
-    Ressources ressources(XRRGetScreenResourcesCurrent(m_x, RootWindow(m_x, DefaultScreen(m_x))));
-    InfoCrtc crtc(ressources ? XRRGetCrtcInfo(m_x, ressources.get(), etat.crtc) : nullptr);
-    if (!crtc || garde.erreur()) {
+    std::int64_t largeur = std::max(cible.largeurEcran, cible.x + cible.largeur);
+    std::int64_t hauteur = std::max(cible.hauteurEcran, cible.y + cible.hauteur);
+    InfoCrtc notre;
+    for (int i = 0; i < ressources->ncrtc; ++i) {
+        InfoCrtc crtc(XRRGetCrtcInfo(m_x, ressources.get(), ressources->crtcs[i]));
+        if (!crtc) {
+            erreur = QStringLiteral("the screen's CRTCs cannot be read");
+            return false;
+        }
+        if (ressources->crtcs[i] == etat.crtc) {
+            notre = std::move(crtc);
+        } else if (crtc->mode != 0) {
+            largeur = std::max<std::int64_t>(largeur, crtc->x + static_cast<std::int64_t>(crtc->width));
+            hauteur = std::max<std::int64_t>(hauteur, crtc->y + static_cast<std::int64_t>(crtc->height));
+        }
+    }
+    if (!notre || garde.erreur()) {
         erreur = QStringLiteral("the output's CRTC cannot be read");
         return false;
     }
-    // The CRTC keeps the outputs it drives; with none, it drives ours.
-    RROutput sortie = etat.sortie;
-    RROutput* sorties = crtc->noutput > 0 ? crtc->outputs : &sortie;
-    const int nbSorties = crtc->noutput > 0 ? crtc->noutput : 1;
-    const Status s = XRRSetCrtcConfig(m_x, ressources.get(), etat.crtc, CurrentTime, static_cast<int>(etat.x),
-                                      static_cast<int>(etat.y), mode, static_cast<Rotation>(etat.rotation),
-                                      sorties, nbSorties);
-    if (const int e = garde.erreur()) {
-        erreur = texteErreur("the mode was refused", e);
-        return false;
+    int minL = 0, minH = 0, maxL = 0, maxH = 0;
+    if (XRRGetScreenSizeRange(m_x, racine, &minL, &minH, &maxL, &maxH)) {
+        largeur = std::max<std::int64_t>(largeur, minL);
+        hauteur = std::max<std::int64_t>(hauteur, minH);
+        if (largeur > maxL || hauteur > maxH) {
+            erreur = QStringLiteral("the X screen cannot be %1 x %2").arg(largeur).arg(hauteur);
+            return false;
+        }
     }
-    if (s != RRSetConfigSuccess) {
-        erreur = QStringLiteral("the mode was refused (RandR status %1)").arg(s);
+    const std::int64_t largeurMm = millimetres(largeur, etat.largeurEcran, etat.largeurEcranMm);
+    const std::int64_t hauteurMm = millimetres(hauteur, etat.hauteurEcran, etat.hauteurEcranMm);
+    const int largeurAvant = DisplayWidth(m_x, ecran), hauteurAvant = DisplayHeight(m_x, ecran);
+    const int largeurMmAvant = DisplayWidthMM(m_x, ecran), hauteurMmAvant = DisplayHeightMM(m_x, ecran);
+
+    // The CRTC keeps the outputs it drives; with none, it drives ours.
+    ConfigCrtc avant{notre->x, notre->y, notre->mode, notre->rotation,
+                     std::vector<RROutput>(notre->outputs, notre->outputs + notre->noutput)};
+    ConfigCrtc voulue{cible.x, cible.y, cible.mode, static_cast<Rotation>(cible.rotation), avant.sorties};
+    if (voulue.sorties.empty()) voulue.sorties.push_back(etat.sortie);
+
+    bool eteint = false, redimensionne = false;
+    const auto defais = [&] {
+        if (redimensionne)
+            XRRSetScreenSize(m_x, racine, largeurAvant, hauteurAvant, largeurMmAvant, hauteurMmAvant);
+        QString ignoree;
+        if (eteint) regleCrtc(m_x, garde, ressources.get(), etat.crtc, avant, ignoree);
+        garde.erreur();
+    };
+
+    if (notre->mode != 0 && (notre->x + static_cast<std::int64_t>(notre->width) > largeur ||
+                             notre->y + static_cast<std::int64_t>(notre->height) > hauteur)) {
+        if (!regleCrtc(m_x, garde, ressources.get(), etat.crtc, {notre->x, notre->y, 0, notre->rotation, {}},
+                       erreur))
+            return false;
+        eteint = true;
+    }
+    if (largeur != largeurAvant || hauteur != hauteurAvant || largeurMm != largeurMmAvant ||
+        hauteurMm != hauteurMmAvant) {
+        XRRSetScreenSize(m_x, racine, static_cast<int>(largeur), static_cast<int>(hauteur),
+                         static_cast<int>(largeurMm), static_cast<int>(hauteurMm));
+        if (const int e = garde.erreur()) {
+            erreur = texteErreur("the X screen cannot be resized", e);
+            defais();
+            return false;
+        }
+        redimensionne = true;
+    }
+    if (!regleCrtc(m_x, garde, ressources.get(), etat.crtc, std::move(voulue), erreur)) {
+        defais();
         return false;
     }
     return true;
 }
 
 bool RandR::appliqueMode(const EtatSortie& etat, const ModeVideo& mode, QString& erreur) {
-    if (!m_x) {
-        erreur = QStringLiteral("no connection to the X server");
-        return false;
-    }
-    metsAJour();
-    const int ecran = DefaultScreen(m_x);
-    const std::int64_t largeurAvant = DisplayWidth(m_x, ecran), hauteurAvant = DisplayHeight(m_x, ecran);
-    const std::int64_t mmLargeurAvant = DisplayWidthMM(m_x, ecran),
-                       mmHauteurAvant = DisplayHeightMM(m_x, ecran);
-
-    // Grow the screen first when the CRTC would reach past it.
     const bool tourne = estTourne(etat.rotation);
-    const std::int64_t largeur = std::max(largeurAvant, etat.x + (tourne ? mode.hauteur : mode.largeur));
-    const std::int64_t hauteur = std::max(hauteurAvant, etat.y + (tourne ? mode.largeur : mode.hauteur));
-    const auto mm = [](std::int64_t pixels, std::int64_t pixelsAvant, std::int64_t mmAvant) {
-        if (mmAvant > 0 && pixelsAvant > 0)
-            return std::llround(static_cast<double>(pixels) * mmAvant / pixelsAvant);
-        return std::llround(static_cast<double>(pixels) * MmParPouce / PointsParPouce);
-    };
-    if (!reglePlage(largeur, hauteur, mm(largeur, largeurAvant, mmLargeurAvant),
-                    mm(hauteur, hauteurAvant, mmHauteurAvant), erreur))
-        return false;
-    if (!regleCrtc(etat, mode.id, erreur)) {
-        QString ignoree;
-        reglePlage(largeurAvant, hauteurAvant, mmLargeurAvant, mmHauteurAvant, ignoree);
-        return false;
-    }
-    return true;
+    Cible cible;
+    cible.x = etat.x;
+    cible.y = etat.y;
+    cible.mode = mode.id;
+    cible.largeur = tourne ? mode.hauteur : mode.largeur;
+    cible.hauteur = tourne ? mode.largeur : mode.hauteur;
+    cible.rotation = etat.rotation;
+    return place(etat, cible, erreur);
 }
 
 bool RandR::restitue(const EtatSortie& origine, QString& erreur) {
-    if (!m_x) {
-        erreur = QStringLiteral("no connection to the X server");
-        return false;
-    }
-    if (!regleCrtc(origine, origine.mode.id, erreur)) return false;
-    return reglePlage(origine.largeurEcran, origine.hauteurEcran, origine.largeurEcranMm,
-                      origine.hauteurEcranMm, erreur);
+    Cible cible;
+    cible.x = origine.x;
+    cible.y = origine.y;
+    cible.mode = origine.mode.id;
+    cible.largeur = origine.mode.largeur;
+    cible.hauteur = origine.mode.hauteur;
+    cible.rotation = origine.rotation;
+    cible.largeurEcran = origine.largeurEcran;
+    cible.hauteurEcran = origine.hauteurEcran;
+    return place(origine, cible, erreur);
 }
 
 } // namespace korvand

@@ -52,20 +52,21 @@ public:
     std::optional<EtatSortie> lit(QString& erreur);
 
     // Sets the CRTC of `etat` to `mode` at the same position and rotation,
-    // growing the X screen first when the mode needs it. False, with the
-    // reason in `erreur`, when the server refuses; the screen is then left
-    // as it was.
+    // and the X screen to the size that holds it and every other lit CRTC,
+    // as `xrandr --output ... --mode ...` does; the screen keeps its pixel
+    // density. False, with the reason in `erreur`, when the server refuses;
+    // the CRTC and the screen are then put back as they were.
     bool appliqueMode(const EtatSortie& etat, const ModeVideo& mode, QString& erreur);
 
     // Sets the CRTC back to the mode, position and rotation of `origine`,
-    // then the X screen back to its size.
+    // and the X screen back to its size in pixels and millimetres (larger
+    // only where another lit CRTC now needs more).
     bool restitue(const EtatSortie& origine, QString& erreur);
 
 private:
+    struct Cible;     // a CRTC's wanted configuration and the screen around it
     void metsAJour(); // takes in the screen changes the server announced
-    bool reglePlage(std::int64_t largeur, std::int64_t hauteur, std::int64_t largeurMm,
-                    std::int64_t hauteurMm, QString& erreur);
-    bool regleCrtc(const EtatSortie& etat, std::uint64_t mode, QString& erreur);
+    bool place(const EtatSortie& etat, const Cible& cible, QString& erreur);
 
     Display* m_x = nullptr;
 };

@@ -1,11 +1,16 @@
 // What a window manager does and sees, done on a connection of the test's
-// own to the display that Qt uses.
+// own to the display that Qt uses; what the other outputs of a screen show;
+// and the layout of monitors a VNC client asks a VNC server for.
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
+#include <QSize>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace korvand::test {
 
@@ -16,5 +21,15 @@ void fermeCommeLeGestionnaire(std::uint64_t fenetre);
 // The window's _NET_WM_NAME, as a window manager reads its caption; none
 // when the window has no such property.
 std::optional<QByteArray> titreFenetre(std::uint64_t fenetre);
+
+// What each lit CRTC of the screen of `affichage` shows, in the server's
+// order of CRTCs; empty when it cannot be read.
+std::vector<QRect> crtcsAllumes(const QByteArray& affichage);
+
+// Asks the VNC server listening on the Unix socket `socket` for an X screen of
+// `ecran` with one monitor per rectangle of `sorties`, as a VNC client with
+// several monitors does (RFB's SetDesktopSize), and waits for its answer.
+// True when the server has applied the layout.
+bool disposeEcransVnc(const QString& socket, QSize ecran, const std::vector<QRect>& sorties);
 
 } // namespace korvand::test

@@ -2,7 +2,10 @@
 // its own (CTest), which starts the servers it needs: one for Qt (Xvnc,
 // 800 x 600), and for most cases one more at the start geometry under test,
 // to which the backend is pointed. Xvnc switches modes for real; Xvfb has a
-// single mode at refresh 0, the real "cannot switch" case.
+// single mode at refresh 0, the real "cannot switch" case. Screens with
+// several outputs are laid out by the test speaking RFB to the Xvnc under
+// test on a Unix socket in a private folder, as a VNC client with several
+// monitors would.
 #include "media/AdressesWeb.h"
 #include "media/AffichageX11.h"
 #include "media/AfficheForm.h"
@@ -18,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -26,6 +30,19 @@
 #include <csignal>
 #include <ctime>
 #include <memory>
+#include <ostream>
+#include <vector>
+
+// Sizes, points and rectangles as a reader of a failure wants them.
+void PrintTo(const QSize& t, std::ostream* os) {
+    *os << t.width() << " x " << t.height();
+}
+void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
+void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
+}
 
 using namespace korvand;
 using korvand::test::Banc;
@@ -52,6 +69,30 @@ QSize tailleMode(const EtatSortie& e) {
 }
 QSize tailleEcran(const EtatSortie& e) {
     return {static_cast<int>(e.largeurEcran), static_cast<int>(e.hauteurEcran)};
+}
+
+// The output and the X screen are as `origine` had them: mode, position,
+// rotation, and the screen's size in pixels and millimetres.
+void commeAuDepart(const EtatSortie& e, const EtatSortie& origine) {
+    EXPECT_EQ(e.mode.id, origine.mode.id);
+    EXPECT_EQ(tailleMode(e), tailleMode(origine));
+    EXPECT_EQ(QPoint(static_cast<int>(e.x), static_cast<int>(e.y)),
+              QPoint(static_cast<int>(origine.x), static_cast<int>(origine.y)));
+    EXPECT_EQ(e.rotation, origine.rotation);
+    EXPECT_EQ(tailleEcran(e), tailleEcran(origine));
+    EXPECT_EQ(e.largeurEcranMm, origine.largeurEcranMm);
+    EXPECT_EQ(e.hauteurEcranMm, origine.hauteurEcranMm);
+}
+
+// The screen of `e` has the pixel density of the screen of `origine`, to a
+// millimetre.
+void memeDensite(const EtatSortie& e, const EtatSortie& origine) {
+    ASSERT_GT(origine.largeurEcran, 0);
+    ASSERT_GT(origine.hauteurEcran, 0);
+    EXPECT_NEAR(static_cast<double>(e.largeurEcranMm),
+                static_cast<double>(e.largeurEcran * origine.largeurEcranMm) / origine.largeurEcran, 1.0);
+    EXPECT_NEAR(static_cast<double>(e.hauteurEcranMm),
+                static_cast<double>(e.hauteurEcran * origine.hauteurEcranMm) / origine.hauteurEcran, 1.0);
 }
 
 // The test switches the mode itself, as a user would in the display settings.
@@ -98,8 +139,9 @@ private:
 
 // A backend pointed at a server of its own.
 struct Banc11 {
-    Banc11(ServeurX::Genre genre, QSize taille, SurveillantSignaux* signaux = nullptr)
-        : serveur(genre, taille), affichage(serveur.nom(), navigateur, PageLogo, signaux) {}
+    Banc11(ServeurX::Genre genre, QSize taille, SurveillantSignaux* signaux = nullptr,
+           const QStringList& autres = {})
+        : serveur(genre, taille, autres), affichage(serveur.nom(), navigateur, PageLogo, signaux) {}
     ServeurX serveur;
     test::NavigateurEnregistreur navigateur;
     AffichageX11 affichage;
@@ -124,10 +166,12 @@ TEST_P(Geometries, ConsentSwitchesAndQuitPutsBackOnlyWhatWasSwitched) {
     EXPECT_TRUE(b.affichage.verifieResolution());
     EXPECT_EQ(accord.vu(), g.demande);
     if (g.demande) {
+        const EtatSortie& origine = *b.affichage.origine();
         const EtatSortie pendant = ecranDe(b.serveur.nom());
         EXPECT_EQ(tailleMode(pendant), QSize(1024, 768));
-        EXPECT_GE(pendant.largeurEcran, 1024);
-        EXPECT_GE(pendant.hauteurEcran, 768);
+        // The screen is the mode's size: no column or row off the picture.
+        EXPECT_EQ(tailleEcran(pendant), QSize(1024, 768));
+        memeDensite(pendant, origine);
         EXPECT_EQ(pendant.mode.frequence / 1000, 60);
         EXPECT_FALSE(b.affichage.dialogue()->isVisible());
         ASSERT_EQ(b.navigateur.visites.size(), 1u); // the dialog's logo, at its creation
@@ -139,7 +183,7 @@ TEST_P(Geometries, ConsentSwitchesAndQuitPutsBackOnlyWhatWasSwitched) {
         const EtatSortie apres = ecranDe(b.serveur.nom());
         EXPECT_EQ(tailleMode(apres), g.depart);
         EXPECT_EQ(tailleEcran(apres), g.depart);
-        EXPECT_EQ(apres.mode.id, b.affichage.origine()->mode.id);
+        commeAuDepart(apres, origine);
     } else {
         EXPECT_EQ(b.affichage.dialogue(), nullptr); // never created
         EXPECT_TRUE(b.navigateur.visites.empty());
@@ -158,6 +202,57 @@ INSTANTIATE_TEST_SUITE_P(Xvnc, Geometries,
                              return std::to_string(i.param.depart.width()) + "x" +
                                     std::to_string(i.param.depart.height());
                          });
+
+// ---- several outputs -------------------------------------------------------
+
+// Screens laid out as a VNC client with several monitors asks for them: one
+// output of the server per rectangle, the game's output first.
+struct Disposition {
+    const char* nom;
+    QSize ecran;
+    std::vector<QRect> sorties;
+    QSize ecranPendant; // the X screen after the consent
+};
+
+class Sorties : public ::testing::TestWithParam<Disposition> {};
+
+TEST_P(Sorties, TheScreenTakesTheSwitchedOutputAndStillHoldsTheOthers) {
+    const Disposition d = GetParam();
+    QTemporaryDir dossier; // private: the server's socket takes no password
+    ASSERT_TRUE(dossier.isValid());
+    const QString socket = dossier.filePath(QStringLiteral("rfb"));
+    Banc11 b(ServeurX::Genre::Xvnc, {1366, 700}, nullptr, {QStringLiteral("-rfbunixpath"), socket});
+    ASSERT_FALSE(b.serveur.nom().isEmpty()) << "Xvnc did not start";
+    ASSERT_TRUE(test::disposeEcransVnc(socket, d.ecran, d.sorties));
+    ASSERT_EQ(test::crtcsAllumes(b.serveur.nom()), d.sorties);
+    const EtatSortie depart = ecranDe(b.serveur.nom());
+    ASSERT_EQ(tailleEcran(depart), d.ecran);
+
+    QuandDialogue accord(b.affichage, [](AfficheForm& f) { QTest::mouseClick(f.OkOuiCmd, Qt::LeftButton); });
+    EXPECT_TRUE(b.affichage.verifieResolution());
+    EXPECT_TRUE(accord.vu());
+    std::vector<QRect> pendant = d.sorties;
+    pendant[0].setSize({1024, 768});
+    EXPECT_EQ(test::crtcsAllumes(b.serveur.nom()), pendant);
+    const EtatSortie apresAccord = ecranDe(b.serveur.nom());
+    EXPECT_EQ(tailleEcran(apresAccord), d.ecranPendant);
+    memeDensite(apresAccord, depart);
+
+    b.affichage.restitueResolution();
+    EXPECT_EQ(test::crtcsAllumes(b.serveur.nom()), d.sorties);
+    commeAuDepart(ecranDe(b.serveur.nom()), depart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Xvnc, Sorties,
+    ::testing::Values(
+        // Narrower, but the other output keeps the screen's height.
+        Disposition{"below", {1366, 1300}, {{0, 0, 1366, 700}, {0, 700, 800, 600}}, {1024, 1300}},
+        // Higher, and the other output keeps the screen's width.
+        Disposition{"beside", {2166, 700}, {{0, 0, 1366, 700}, {1366, 0, 800, 600}}, {2166, 768}},
+        // One output away from the corner of a larger screen.
+        Disposition{"offset", {1500, 800}, {{100, 50, 1366, 700}}, {1124, 818}}),
+    [](const ::testing::TestParamInfo<Disposition>& i) { return std::string(i.param.nom); });
 
 // ---- refusal ----------------------------------------------------------------
 
@@ -212,17 +307,20 @@ TEST(AffichageX11, XvfbHasNo1024By768ModeSoNothingIsAskedOrSwitched) {
 }
 
 TEST(AffichageX11, AModeTheServerRefusesLeavesTheScreenAsItWas) {
-    ServeurX serveur(ServeurX::Genre::Xvnc, {800, 600});
-    RandR r(serveur.nom());
-    QString erreur;
-    const auto avant = r.lit(erreur);
-    ASSERT_TRUE(avant.has_value());
-    // A mode id the server never made: the screen grown for it shrinks back.
-    EXPECT_FALSE(r.appliqueMode(*avant, ModeVideo{0x7fff0001, 1024, 768, 60000}, erreur));
-    EXPECT_TRUE(erreur.contains(QStringLiteral("X error"))) << erreur.toStdString();
-    const EtatSortie apres = ecranDe(serveur.nom());
-    EXPECT_EQ(tailleMode(apres), QSize(800, 600));
-    EXPECT_EQ(tailleEcran(apres), QSize(800, 600));
+    // A mode id the server never made, refused once the screen has taken
+    // the mode's size: from 800 x 600 the screen had grown for it, from
+    // 1366 x 700 the output was turned off for the narrower screen.
+    for (const QSize depart : {QSize(800, 600), QSize(1366, 700)}) {
+        SCOPED_TRACE(depart.width());
+        ServeurX serveur(ServeurX::Genre::Xvnc, depart);
+        RandR r(serveur.nom());
+        QString erreur;
+        const auto avant = r.lit(erreur);
+        ASSERT_TRUE(avant.has_value());
+        EXPECT_FALSE(r.appliqueMode(*avant, ModeVideo{0x7fff0001, 1024, 768, 60000}, erreur));
+        EXPECT_TRUE(erreur.contains(QStringLiteral("X error"))) << erreur.toStdString();
+        commeAuDepart(ecranDe(serveur.nom()), *avant);
+    }
 }
 
 TEST(AffichageX11, WhenTheModeCannotBeKnownNothingIsAskedOrSwitched) {
