@@ -15,6 +15,7 @@ class VuePanneauWeb : public QWebEngineView {
 public:
     VuePanneauWeb(QWebEngineProfile* profil, QWidget* hote, QUrl pageLogo)
         : QWebEngineView(profil, hote), m_pageLogo(std::move(pageLogo)) {
+        setContextMenuPolicy(Qt::NoContextMenu);
         m_chargement = connect(page(), &QWebEnginePage::loadingChanged, this,
                                [this](const QWebEngineLoadingInfo& info) { chargement(info); });
     }

@@ -8,8 +8,8 @@
 // every pane, so nothing is written to disk. Certificate errors, new windows
 // and downloads keep the engine's answer: refused, ignored, ignored.
 //
-// The panes are advertising panes, not a browser: none of the engine's own
-// pages shows in them (its error pages are off). A page that fails to load
+// The panes are advertising panes, not a browser: no context menu, and none
+// of the engine's own pages (its error pages are off). A page that fails to load
 // gives way to the game's logo page, once per navigation. The logo page
 // failing in its turn, or failing when it was the page asked, leaves the
 // pane empty: its black frame. Nothing is retried.

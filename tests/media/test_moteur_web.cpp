@@ -158,6 +158,19 @@ struct Table {
     }
     // Lets the queued navigations run, and nothing else yet.
     static void navigationsEnAttente() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+    // Start-up with both bands on the shipped logo page; the view of `bande`
+    // once its page has loaded.
+    QWebEngineView* demarreSurLogo(const Controle& bande) {
+        const QUrl logo = QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO));
+        demarre(logo, logo);
+        navigationsEnAttente();
+        QWebEngineView* v = vueWeb(bande);
+        if (v) {
+            QSignalSpy fini(v, &QWebEngineView::loadFinished);
+            EXPECT_TRUE(fini.wait(AttenteChargement));
+        }
+        return v;
+    }
     QWidget* vue(const Controle& c) { return fenetre.vue(c); }
     QWebEngineView* vueWeb(const Controle& c) const { return lie.vue(c); }
 
@@ -430,6 +443,22 @@ TEST(MoteurWeb, AMissingLogoPageLeavesThePaneEmptyWithoutALoop) {
     t.web.navigue(t.banc->Pub1Web, logo);
     Table::navigationsEnAttente();
     EXPECT_TRUE(QTest::qWaitFor([&] { return montreLogo(t.vue(t.banc->Pub1Pic)); }, AttenteChargement));
+}
+
+TEST(MoteurWeb, ARightClickInAPaneOpensNoMenu) {
+    Table t;
+    QWebEngineView* pub0 = t.demarreSurLogo(t.banc->Pub0Web);
+    ASSERT_NE(pub0, nullptr);
+
+    QTest::mouseClick(pub0->focusProxy(), Qt::RightButton, {}, QPoint(400, 70));
+    // The page had the click and asked for its menu...
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pub0->lastContextMenuRequest() != nullptr; }, AttenteChargement));
+    QTest::qWait(500);
+    // ...which does not show.
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->inherits("QMenu")) << qPrintable(w->objectName());
 }
 
 TEST(MoteurWeb, TheEngineStartsExceptAsRootWithItsSandboxOn) {
