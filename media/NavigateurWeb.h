@@ -9,10 +9,15 @@
 // and downloads keep the engine's answer: refused, ignored, ignored.
 //
 // The panes are advertising panes, not a browser: no context menu, and none
-// of the engine's own pages (its error pages are off). A page that fails to load
-// gives way to the game's logo page, once per navigation. The logo page
-// failing in its turn, or failing when it was the page asked, leaves the
-// pane empty: its black frame. Nothing is retried.
+// of the engine's own pages (its error pages are off).
+// - A page that fails to load gives way to the game's logo page, once per
+//   navigation. The logo page failing in its turn, or failing when it was
+//   the page asked, leaves the pane empty: its black frame. Nothing is
+//   retried.
+// - A pane whose renderer process dies (killed, crashed, out of memory) loads
+//   its page again once, with one line on standard error; when it dies again
+//   before the next navigation, the pane stays empty, with that line too.
+//   The game plays on either way.
 #pragma once
 
 #include "media/NavigateurDiffere.h"

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -35,6 +36,7 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -459,6 +461,57 @@ TEST(MoteurWeb, ARightClickInAPaneOpensNoMenu) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible() && w->inherits("QMenu")) << qPrintable(w->objectName());
+}
+
+TEST(MoteurWeb, ARendererThatDiesLoadsItsPageOnceAndASecondDeathLeavesThePaneEmpty) {
+    Table t;
+    QWebEngineView* pub1 = t.demarreSurLogo(t.banc->Pub1Web);
+    ASSERT_NE(pub1, nullptr);
+    QSignalSpy debuts(pub1, &QWebEngineView::loadStarted);
+    QSignalSpy fini(pub1, &QWebEngineView::loadFinished);
+    QSignalSpy morts(pub1, &QWebEngineView::renderProcessTerminated);
+    const auto tue = [&] {
+        const qint64 pid = pub1->page()->renderProcessPid();
+        EXPECT_GT(pid, 0);
+        if (pid > 0) kill(static_cast<pid_t>(pid), SIGKILL);
+        return pid;
+    };
+
+    testing::internal::CaptureStderr();
+    const qint64 premier = tue();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return morts.count() == 1; }, AttenteChargement));
+    // Loaded again, in a renderer of its own.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fini.count() == 1; }, AttenteChargement));
+    EXPECT_TRUE(fini.last().first().toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return montreLogo(t.vue(t.banc->Pub1Pic)); }, AttenteChargement));
+    EXPECT_NE(tue(), premier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return morts.count() == 2; }, AttenteChargement));
+    QTest::qWait(AttenteCalme);
+    EXPECT_EQ(debuts.count(), 1); // not loaded a third time
+    EXPECT_TRUE(toutNoir(t.vue(t.banc->Pub1Pic)));
+    // One line for each death, on standard error.
+    std::vector<std::string> lignes;
+    std::istringstream erreurs(testing::internal::GetCapturedStderr());
+    for (std::string l; std::getline(erreurs, l);)
+        if (l.find("korvand: the page of Pub1Web") == 0) lignes.push_back(l);
+    EXPECT_EQ(lignes,
+              (std::vector<std::string>{
+                  "korvand: the page of Pub1Web stopped (its renderer process was killed): it loads again",
+                  "korvand: the page of Pub1Web stopped again (its renderer process was killed): the "
+                  "pane stays empty"}));
+
+    // The game plays on.
+    QTest::mouseClick(t.vue(t.banc->Jouer), Qt::LeftButton);
+    EXPECT_EQ(t.banc->NbCartesTirees, 5);
+
+    // A new navigation shows the page and may load it again once.
+    t.web.navigue(t.banc->Pub1Web, pub1->url());
+    Table::navigationsEnAttente();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fini.count() == 2; }, AttenteChargement));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return montreLogo(t.vue(t.banc->Pub1Pic)); }, AttenteChargement));
+    tue();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fini.count() == 3; }, AttenteChargement));
+    EXPECT_TRUE(fini.last().first().toBool());
 }
 
 TEST(MoteurWeb, TheEngineStartsExceptAsRootWithItsSandboxOn) {
