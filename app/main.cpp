@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     const QString dossier = QCoreApplication::applicationDirPath();
     const AdressesWeb pages = adressesWeb(QString::fromLatin1(HotePub), dossier);
     if (!pages.refus.isEmpty()) signale(pages.refus);
-    NavigateurDiffere navigateur(NavigateurDiffere::module(dossier), moteurWebPermisIci());
+    NavigateurDiffere navigateur(NavigateurDiffere::module(dossier, pages.logo), moteurWebPermisIci());
     // Ctrl+C, a kill or the terminal closing end the game as its door does
     // (the quit is given below, once the window exists).
     SurveillantSignaux signaux;

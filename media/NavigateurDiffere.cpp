@@ -12,9 +12,9 @@ namespace korvand {
 NavigateurDiffere::NavigateurDiffere(Chargeur charge, bool moteurPermis)
     : m_charge(std::move(charge)), m_permis(moteurPermis) {}
 
-NavigateurDiffere::Chargeur NavigateurDiffere::module(const QString& dossierProgramme) {
+NavigateurDiffere::Chargeur NavigateurDiffere::module(const QString& dossierProgramme, const QUrl& pageLogo) {
     const QString chemin = QDir(dossierProgramme).filePath(QLatin1String(NomModuleWeb));
-    return [chemin](HotePanneau hote, QString& raison) -> std::unique_ptr<Navigateur> {
+    return [chemin, pageLogo](HotePanneau hote, QString& raison) -> std::unique_ptr<Navigateur> {
         if (!QFileInfo(chemin).isFile()) {
             raison = QStringLiteral("%1 is not there").arg(chemin);
             return nullptr;
@@ -27,7 +27,7 @@ NavigateurDiffere::Chargeur NavigateurDiffere::module(const QString& dossierProg
             raison = bibliotheque.errorString();
             return nullptr;
         }
-        return std::unique_ptr<Navigateur>(fabrique(&hote));
+        return std::unique_ptr<Navigateur>(fabrique(&hote, &pageLogo));
     };
 }
 

@@ -34,9 +34,9 @@ namespace korvand {
 using HotePanneau = std::function<QWidget*(const Controle&)>;
 
 // The entry point of the module: a new navigator, finding its panes'
-// widgets through `hote`; the caller owns it. It makes a pane's view, or
-// loads in it, at once.
-using FabriqueNavigateur = Navigateur* (*)(const HotePanneau* hote);
+// widgets through `hote`, with `pageLogo` in place of a page that fails; the
+// caller owns it. It makes a pane's view, or loads in it, at once.
+using FabriqueNavigateur = Navigateur* (*)(const HotePanneau* hote, const QUrl* pageLogo);
 inline constexpr const char* NomFabriqueNavigateur = "korvand_navigateur_web";
 inline constexpr const char* NomModuleWeb = "libkorvand_panneaux.so";
 
@@ -47,8 +47,9 @@ public:
     // nothing is loaded and the panes stay as laid out.
     using Chargeur = std::function<std::unique_ptr<Navigateur>(HotePanneau, QString& raison)>;
     NavigateurDiffere(Chargeur charge, bool moteurPermis);
-    // The module `NomModuleWeb` of the program's folder.
-    static Chargeur module(const QString& dossierProgramme);
+    // The module `NomModuleWeb` of the program's folder; its navigator shows
+    // `pageLogo` in place of a page that fails.
+    static Chargeur module(const QString& dossierProgramme, const QUrl& pageLogo);
 
     // Each window adds its own lookup, in any order; the first that knows a
     // pane answers.

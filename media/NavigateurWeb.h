@@ -5,15 +5,26 @@
 // The first navigation of a pane makes its engine view, which fills the
 // pane's widget; the pane's frame clips what overflows. Later navigations of
 // the same pane load in the same view. One off-the-record profile serves
-// every pane, so nothing is written to disk. No result is examined and
-// nothing is retried; certificate errors, new windows and downloads keep the
-// engine's answer: refused, ignored, ignored.
+// every pane, so nothing is written to disk. Certificate errors, new windows
+// and downloads keep the engine's answer: refused, ignored, ignored.
+//
+// The panes are advertising panes, not a browser: no context menu, and none
+// of the engine's own pages (its error pages are off).
+// - A page that fails to load gives way to the game's logo page, once per
+//   navigation. The logo page failing in its turn, or failing when it was
+//   the page asked, leaves the pane empty: its black frame. Nothing is
+//   retried.
+// - A pane whose renderer process dies (killed, crashed, out of memory) loads
+//   its page again once, with one line on standard error; when it dies again
+//   before the next navigation, the pane stays empty, with that line too.
+//   The game plays on either way.
 #pragma once
 
 #include "media/NavigateurDiffere.h"
 
 #include <QHash>
 #include <QPointer>
+#include <QUrl>
 
 #include <memory>
 
@@ -22,10 +33,13 @@ class QWebEngineView;
 
 namespace korvand {
 
+class VuePanneauWeb;
+
 class NavigateurWeb : public Navigateur {
 public:
-    // `hote` finds the widget of each pane.
-    explicit NavigateurWeb(HotePanneau hote);
+    // `hote` finds the widget of each pane; `pageLogo` stands in for a page
+    // that fails.
+    NavigateurWeb(HotePanneau hote, QUrl pageLogo);
     ~NavigateurWeb() override;
     NavigateurWeb(const NavigateurWeb&) = delete;
     NavigateurWeb& operator=(const NavigateurWeb&) = delete;
@@ -37,8 +51,9 @@ public:
 
 private:
     HotePanneau m_hote;
+    QUrl m_pageLogo;
     std::unique_ptr<QWebEngineProfile> m_profil;
-    QHash<const Controle*, QPointer<QWebEngineView>> m_vues;
+    QHash<const Controle*, QPointer<VuePanneauWeb>> m_vues;
 };
 
 } // namespace korvand

@@ -36,6 +36,16 @@ QColor versQColor(Colorref c) {
                   static_cast<int>((c >> 16) & 0xFF));
 }
 
+namespace {
+// The widget that `objet` is, or null. Every object of the program passes
+// through the window's filter, the web engine's own among them; those are
+// built without run-time type information, which the sanitizer's check of
+// dynamic types takes for a broken object. The check is off here alone.
+__attribute__((no_sanitize("vptr"))) QWidget* commeWidget(QObject* objet) {
+    return objet->isWidgetType() ? static_cast<QWidget*>(objet) : nullptr;
+}
+} // namespace
+
 int codeTouche(int cle, Qt::KeyboardModifiers modificateurs) {
     if (cle == Qt::Key_Space) return 32;
     if ((modificateurs & Qt::KeypadModifier) && cle >= Qt::Key_1 && cle <= Qt::Key_5)
@@ -139,7 +149,7 @@ void FenetrePoker::quitte() {
 bool FenetrePoker::eventFilter(QObject* objet, QEvent* e) {
     // The window sees every key before the control that has the focus.
     if (e->type() == QEvent::KeyPress) {
-        auto* w = qobject_cast<QWidget*>(objet);
+        QWidget* w = commeWidget(objet);
         if (w && (w == this || isAncestorOf(w))) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (!k->isAutoRepeat()) {

@@ -21,11 +21,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -33,6 +36,9 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 using namespace korvand;
 using korvand::test::Banc;
@@ -40,6 +46,9 @@ using korvand::test::Banc;
 namespace {
 
 constexpr int AttenteChargement = 30000; // ms; a local page loads in well under a second
+// ms; long enough for a load that should not come to have begun: a new
+// renderer process starts in a second or two on a busy machine.
+constexpr int AttenteCalme = 2500;
 
 // Serves fixed pages over HTTP/1.1 and counts the requests by their first
 // line without the version ("GET /pub0.htm").
@@ -112,7 +121,7 @@ bool montreLogo(QWidget* w) {
 struct MoteurLie {
     NavigateurDiffere::Chargeur chargeur() {
         return [this](HotePanneau hote, QString&) -> std::unique_ptr<Navigateur> {
-            auto n = std::make_unique<NavigateurWeb>(std::move(hote));
+            auto n = std::make_unique<NavigateurWeb>(std::move(hote), pageLogo);
             moteur = n.get();
             return n;
         };
@@ -120,6 +129,8 @@ struct MoteurLie {
     // The engine's view of a pane, once the engine is there and has made it.
     QWebEngineView* vue(const Controle& c) const { return moteur ? moteur->vue(c) : nullptr; }
 
+    // What stands in for a failed page: the shipped logo page by default.
+    QUrl pageLogo = QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO));
     NavigateurWeb* moteur = nullptr;
 };
 
@@ -149,6 +160,19 @@ struct Table {
     }
     // Lets the queued navigations run, and nothing else yet.
     static void navigationsEnAttente() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+    // Start-up with both bands on the shipped logo page; the view of `bande`
+    // once its page has loaded.
+    QWebEngineView* demarreSurLogo(const Controle& bande) {
+        const QUrl logo = QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO));
+        demarre(logo, logo);
+        navigationsEnAttente();
+        QWebEngineView* v = vueWeb(bande);
+        if (v) {
+            QSignalSpy fini(v, &QWebEngineView::loadFinished);
+            EXPECT_TRUE(fini.wait(AttenteChargement));
+        }
+        return v;
+    }
     QWidget* vue(const Controle& c) { return fenetre.vue(c); }
     QWebEngineView* vueWeb(const Controle& c) const { return lie.vue(c); }
 
@@ -301,23 +325,193 @@ TEST(MoteurWeb, TheConsentDialogsLogoPaneShowsTheLogoPage) {
     EXPECT_EQ(dialogue.winId(), fenetre);
 }
 
-TEST(MoteurWeb, AClosedLoopbackPortFailsOnceWithoutRetry) {
+// The loads of a pane's page, as the engine reports them: how each began and
+// ended, with its address, and whether the engine showed a page of its own
+// for it.
+class Chargements {
+public:
+    explicit Chargements(QWebEngineView* vue) {
+        if (!vue) {
+            ADD_FAILURE() << "the pane has no view";
+            return;
+        }
+        QObject::connect(vue->page(), &QWebEnginePage::loadingChanged, &m_contexte,
+                         [this](const QWebEngineLoadingInfo& i) { etapes.push_back(etape(i)); });
+    }
+    // Waits for `n` steps in all.
+    bool attend(std::size_t n) const {
+        return QTest::qWaitFor([&] { return etapes.size() >= n; }, AttenteChargement);
+    }
+    static std::string debut(const QUrl& a) { return "started " + a.toString().toStdString(); }
+    static std::string echec(const QUrl& a) { return "failed " + a.toString().toStdString(); }
+    static std::string reussite(const QUrl& a) { return "succeeded " + a.toString().toStdString(); }
+
+    std::vector<std::string> etapes;
+
+private:
+    static std::string etape(const QWebEngineLoadingInfo& i) {
+        std::string e;
+        switch (i.status()) {
+        case QWebEngineLoadingInfo::LoadStartedStatus:
+            e = debut(i.url());
+            break;
+        case QWebEngineLoadingInfo::LoadSucceededStatus:
+            e = reussite(i.url());
+            break;
+        case QWebEngineLoadingInfo::LoadFailedStatus:
+            e = echec(i.url());
+            break;
+        case QWebEngineLoadingInfo::LoadStoppedStatus:
+            e = "stopped " + i.url().toString().toStdString();
+            break;
+        }
+        return i.isErrorPage() ? e + ", the engine's error page shown" : e;
+    }
+    QObject m_contexte;
+};
+
+// True when a grab of the widget shows nothing but black: the pane's frame.
+bool toutNoir(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() > 24) return false;
+        }
+    return true;
+}
+
+TEST(MoteurWeb, AFailedPageGivesWayToTheLogoPageOncePerNavigation) {
+    ServeurPages serveur({});
     const QUrl ferme(QStringLiteral("http://127.0.0.1:%1/pub0.htm").arg(portFerme()));
+    const QUrl absente = serveur.adresse("/pub1.htm"); // the server answers 404
     Table t;
-    t.demarre(ferme, ferme);
+    const QUrl logo = t.lie.pageLogo;
+    t.demarre(ferme, absente);
     Table::navigationsEnAttente();
-    QWebEngineView* pub0 = t.vueWeb(t.banc->Pub0Web);
-    ASSERT_NE(pub0, nullptr);
-    QSignalSpy debuts(pub0, &QWebEngineView::loadStarted);
-    QSignalSpy fini(pub0, &QWebEngineView::loadFinished);
-    ASSERT_TRUE(fini.wait(AttenteChargement));
-    EXPECT_FALSE(fini.first().first().toBool());
-    QTest::qWait(1500);
-    EXPECT_EQ(debuts.count(), 1);
-    EXPECT_EQ(fini.count(), 1);
+    Chargements pub0(t.vueWeb(t.banc->Pub0Web));
+    Chargements pub1(t.vueWeb(t.banc->Pub1Web));
+
+    // One failure, one logo page, and nothing after.
+    EXPECT_TRUE(pub0.attend(4));
+    EXPECT_TRUE(pub1.attend(4));
+    QTest::qWait(AttenteCalme);
+    using C = Chargements;
+    EXPECT_EQ(pub0.etapes,
+              (std::vector{C::debut(ferme), C::echec(ferme), C::debut(logo), C::reussite(logo)}));
+    EXPECT_EQ(pub1.etapes,
+              (std::vector{C::debut(absente), C::echec(absente), C::debut(logo), C::reussite(logo)}));
+    EXPECT_EQ(serveur.requetes("GET /pub1.htm"), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return montreLogo(t.vue(t.banc->Pub0Pic)); }, AttenteChargement));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return montreLogo(t.vue(t.banc->Pub1Pic)); }, AttenteChargement));
+
+    // A later navigation has a logo page of its own.
+    t.web.navigue(t.banc->Pub0Web, ferme);
+    Table::navigationsEnAttente();
+    EXPECT_TRUE(pub0.attend(8));
+    QTest::qWait(AttenteCalme);
+    EXPECT_EQ(std::vector(pub0.etapes.begin() + 4, pub0.etapes.end()),
+              (std::vector{C::debut(ferme), C::echec(ferme), C::debut(logo), C::reussite(logo)}));
+
     // The game goes on.
     QTest::mouseClick(t.vue(t.banc->Jouer), Qt::LeftButton);
     EXPECT_EQ(t.banc->NbCartesTirees, 5);
+}
+
+TEST(MoteurWeb, AMissingLogoPageLeavesThePaneEmptyWithoutALoop) {
+    QTemporaryDir dossier;
+    const QUrl ferme(QStringLiteral("http://127.0.0.1:%1/pub0.htm").arg(portFerme()));
+    Table t;
+    const QUrl logo = QUrl::fromLocalFile(QDir(dossier.path()).filePath(QLatin1String(NomPageLogo)));
+    t.lie.pageLogo = logo;
+    // The bottom band's page fails, then its logo page; the right band is
+    // sent to the logo page itself, which is not loaded twice.
+    t.demarre(ferme, logo);
+    Table::navigationsEnAttente();
+    Chargements pub0(t.vueWeb(t.banc->Pub0Web));
+    Chargements pub1(t.vueWeb(t.banc->Pub1Web));
+    using C = Chargements;
+    EXPECT_TRUE(pub0.attend(4));
+    EXPECT_TRUE(pub1.attend(2));
+    QTest::qWait(AttenteCalme);
+    EXPECT_EQ(pub0.etapes, (std::vector{C::debut(ferme), C::echec(ferme), C::debut(logo), C::echec(logo)}));
+    EXPECT_EQ(pub1.etapes, (std::vector{C::debut(logo), C::echec(logo)}));
+    // Neither the engine's page nor a blank one: the bands' black frames.
+    EXPECT_TRUE(toutNoir(t.vue(t.banc->Pub0Pic)));
+    EXPECT_TRUE(toutNoir(t.vue(t.banc->Pub1Pic)));
+
+    // Once the page is there, the next navigation shows it.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAND_PAGE_LOGO), logo.toLocalFile()));
+    t.web.navigue(t.banc->Pub1Web, logo);
+    Table::navigationsEnAttente();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return montreLogo(t.vue(t.banc->Pub1Pic)); }, AttenteChargement));
+}
+
+TEST(MoteurWeb, ARightClickInAPaneOpensNoMenu) {
+    Table t;
+    QWebEngineView* pub0 = t.demarreSurLogo(t.banc->Pub0Web);
+    ASSERT_NE(pub0, nullptr);
+
+    QTest::mouseClick(pub0->focusProxy(), Qt::RightButton, {}, QPoint(400, 70));
+    // The page had the click and asked for its menu...
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pub0->lastContextMenuRequest() != nullptr; }, AttenteChargement));
+    QTest::qWait(500);
+    // ...which does not show.
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->inherits("QMenu")) << qPrintable(w->objectName());
+}
+
+TEST(MoteurWeb, ARendererThatDiesLoadsItsPageOnceAndASecondDeathLeavesThePaneEmpty) {
+    Table t;
+    QWebEngineView* pub1 = t.demarreSurLogo(t.banc->Pub1Web);
+    ASSERT_NE(pub1, nullptr);
+    QSignalSpy debuts(pub1, &QWebEngineView::loadStarted);
+    QSignalSpy fini(pub1, &QWebEngineView::loadFinished);
+    QSignalSpy morts(pub1, &QWebEngineView::renderProcessTerminated);
+    const auto tue = [&] {
+        const qint64 pid = pub1->page()->renderProcessPid();
+        EXPECT_GT(pid, 0);
+        if (pid > 0) kill(static_cast<pid_t>(pid), SIGKILL);
+        return pid;
+    };
+
+    testing::internal::CaptureStderr();
+    const qint64 premier = tue();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return morts.count() == 1; }, AttenteChargement));
+    // Loaded again, in a renderer of its own.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fini.count() == 1; }, AttenteChargement));
+    EXPECT_TRUE(fini.last().first().toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return montreLogo(t.vue(t.banc->Pub1Pic)); }, AttenteChargement));
+    EXPECT_NE(tue(), premier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return morts.count() == 2; }, AttenteChargement));
+    QTest::qWait(AttenteCalme);
+    EXPECT_EQ(debuts.count(), 1); // not loaded a third time
+    EXPECT_TRUE(toutNoir(t.vue(t.banc->Pub1Pic)));
+    // One line for each death, on standard error.
+    std::vector<std::string> lignes;
+    std::istringstream erreurs(testing::internal::GetCapturedStderr());
+    for (std::string l; std::getline(erreurs, l);)
+        if (l.find("korvand: the page of Pub1Web") == 0) lignes.push_back(l);
+    EXPECT_EQ(lignes,
+              (std::vector<std::string>{
+                  "korvand: the page of Pub1Web stopped (its renderer process was killed): it loads again",
+                  "korvand: the page of Pub1Web stopped again (its renderer process was killed): the "
+                  "pane stays empty"}));
+
+    // The game plays on.
+    QTest::mouseClick(t.vue(t.banc->Jouer), Qt::LeftButton);
+    EXPECT_EQ(t.banc->NbCartesTirees, 5);
+
+    // A new navigation shows the page and may load it again once.
+    t.web.navigue(t.banc->Pub1Web, pub1->url());
+    Table::navigationsEnAttente();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fini.count() == 2; }, AttenteChargement));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return montreLogo(t.vue(t.banc->Pub1Pic)); }, AttenteChargement));
+    tue();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fini.count() == 3; }, AttenteChargement));
+    EXPECT_TRUE(fini.last().first().toBool());
 }
 
 TEST(MoteurWeb, TheEngineStartsExceptAsRootWithItsSandboxOn) {
@@ -361,7 +555,7 @@ TEST(NavigateurDiffere, TheEngineComesFromItsModuleOnceTheWindowHasPainted) {
     std::optional<bool> exposee;
     Table* table = nullptr;
     const QUrl logo = QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO));
-    const auto module = NavigateurDiffere::module(QStringLiteral(KORVAND_DOSSIER_APP));
+    const auto module = NavigateurDiffere::module(QStringLiteral(KORVAND_DOSSIER_APP), logo);
     Table t([&](HotePanneau hote, QString& raison) {
         exposee = table->fenetre.windowHandle()->isExposed();
         return module(std::move(hote), raison);
@@ -417,7 +611,7 @@ TEST(NavigateurDiffere, WaitingPagesFollowInOrderAndLaterOnesGoOnFromTheEventLoo
 TEST(NavigateurDiffere, NoModuleOrNoEngineLeavesThePanesEmptyAndTheGameRuns) {
     const QUrl logo = QUrl::fromLocalFile(QStringLiteral(KORVAND_PAGE_LOGO));
     // A folder without the module: one line on standard error, nothing more.
-    Table absent(NavigateurDiffere::module(QStringLiteral("/nonexistent folder")));
+    Table absent(NavigateurDiffere::module(QStringLiteral("/nonexistent folder"), logo));
     absent.demarre(logo, logo, false);
     QTest::qWait(300);
     EXPECT_FALSE(absent.web.charge());
