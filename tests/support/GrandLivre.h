@@ -204,10 +204,12 @@ public:
         if (m_j.DoubleEnCours) {
             EXPECT_TRUE(finie) << "a double open at counter " << int(m_j.NbCartesTirees);
         }
-        if (finie && !m_doubleOuvert)
-            for (int i = 0; i < (jeu2 ? 25 : 5); ++i)
+        if (finie && !m_doubleOuvert) {
+            for (int i = 0; i < (jeu2 ? 25 : 5); ++i) {
                 EXPECT_EQ(carteMontree(jeu2, i), m_j.CartesPosees[i])
                     << "position " << i << " of a finished deal";
+            }
+        }
         EXPECT_EQ(m_j.Mises.caption(), QString::number(m_j.NiveauMise * m_j.Mise));
         EXPECT_EQ(litRangee(m_j.MiseImage.data(), 3, 2), m_j.NiveauMise * m_j.Mise);
         EXPECT_EQ(litRangee(m_j.UnàDouzeImage.data(), 2, 2), m_j.NiveauMise);
