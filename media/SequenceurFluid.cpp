@@ -246,20 +246,21 @@ SequenceurFluid::~SequenceurFluid() {
     m_etat->detruit();
 }
 
-OuvertureMusique SequenceurFluid::ouvre(const QString& chemin) {
+OuvertureMusique SequenceurFluid::ouvre(const QByteArray& chemin) {
     demarrePreparation();
     ferme();
     {
         std::lock_guard verrou(m_etat->mutex);
         if (m_etat->preparationFinie && !m_etat->echec.isEmpty()) return refus(m_etat->echec, true);
     }
-    const midi::Lecture l = midi::lisFichier(chemin);
+    QByteArray octets;
+    const midi::Lecture l = midi::lisFichier(chemin, octets);
     if (!l.acceptee) return refus(l.raison, false);
 
     std::lock_guard verrou(m_etat->mutex);
     m_etat->ouvert = true;
     m_etat->injouable = false;
-    m_etat->chemin = QFile::encodeName(chemin);
+    m_etat->chemin = chemin;
     m_etat->longueur = l.longueur;
     OuvertureMusique o;
     o.acceptee = true;

@@ -23,7 +23,7 @@ public:
     explicit SequenceurFluid(const QString& soundfont, const QStringList& pilotes = pilotesParDefaut());
     ~SequenceurFluid() override; // waits about a second at most
 
-    OuvertureMusique ouvre(const QString& chemin) override;
+    OuvertureMusique ouvre(const QByteArray& chemin) override;
     void joue() override;
     std::int64_t position() override;
     void ferme() override;

@@ -27,7 +27,7 @@ class Sequenceur : public ::testing::Test {
 protected:
     // A piece of `temps` quarter notes at 120 beats per minute: a chord
     // held from the start, a note on every beat.
-    QString ecritPiece(const QString& nom, int temps) {
+    QByteArray ecritPiece(const QString& nom, int temps) {
         midi::Piste p;
         p.tempo(0, 500000);
         p.programme(0, 0, 0);
@@ -39,7 +39,7 @@ protected:
         QFile f(chemin);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(midi::ecris(0, Division, {p}));
-        return chemin;
+        return QFile::encodeName(chemin);
     }
 
     // Polls `condition` every 20 ms for at most `ms`.
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(Sequenceur, APiecePlaysToItsLengthAndThenReportsIt) {
     // A name with a blank, a quote and an accent plays like any other.
-    const QString piece = ecritPiece(QStringLiteral("pièce \"courte\".mid"), 3); // 1.5 s
+    const QByteArray piece = ecritPiece(QStringLiteral("pièce \"courte\".mid"), 3); // 1.5 s
     SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
     // Asked before the synthesizer is ready: it starts as soon as it is.
     const OuvertureMusique o = s.ouvre(piece);
@@ -88,7 +88,7 @@ TEST_F(Sequenceur, APiecePlaysToItsLengthAndThenReportsIt) {
 }
 
 TEST_F(Sequenceur, ClosingInTheMiddleStopsEverySoundAtOnce) {
-    const QString piece = ecritPiece(QStringLiteral("longue.mid"), 40); // 20 s
+    const QByteArray piece = ecritPiece(QStringLiteral("longue.mid"), 40); // 20 s
     SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
     ASSERT_TRUE(s.attendPreparation(PreparationMax));
     ASSERT_TRUE(s.ouvre(piece).acceptee);
@@ -104,7 +104,7 @@ TEST_F(Sequenceur, ClosingInTheMiddleStopsEverySoundAtOnce) {
 }
 
 TEST_F(Sequenceur, AnUnknownDriverIsSkippedForTheNextOne) {
-    const QString piece = ecritPiece(QStringLiteral("courte.mid"), 3);
+    const QByteArray piece = ecritPiece(QStringLiteral("courte.mid"), 3);
     testing::internal::CaptureStderr();
     SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), {QStringLiteral("bogus"), QStringLiteral("file")});
     const bool prete = s.attendPreparation(PreparationMax);
@@ -119,7 +119,7 @@ TEST_F(Sequenceur, AnUnknownDriverIsSkippedForTheNextOne) {
 }
 
 TEST_F(Sequenceur, AMissingSoundfontRefusesEveryPieceWithItsReason) {
-    const QString piece = ecritPiece(QStringLiteral("courte.mid"), 3);
+    const QByteArray piece = ecritPiece(QStringLiteral("courte.mid"), 3);
     const QString absente = QDir(m_dossier.path()).filePath(QStringLiteral("absente.sf2"));
     SequenceurFluid s(absente, m_fichier);
     // Opened before the preparation has failed, a piece counts as played,
@@ -147,7 +147,7 @@ TEST_F(Sequenceur, AGarbageFileIsRefusedAndTheNextPiecePlays) {
     f.close();
     SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
     ASSERT_TRUE(s.attendPreparation(PreparationMax));
-    const OuvertureMusique o = s.ouvre(garbage);
+    const OuvertureMusique o = s.ouvre(QFile::encodeName(garbage));
     EXPECT_FALSE(o.acceptee);
     EXPECT_FALSE(o.lecteurIndisponible);
     EXPECT_FALSE(o.raison.isEmpty());
