@@ -30,7 +30,7 @@ namespace korvand {
     X(delete_fluid_audio_driver)                                                                             \
     X(new_fluid_player)                                                                                      \
     X(delete_fluid_player)                                                                                   \
-    X(fluid_player_add)                                                                                      \
+    X(fluid_player_add_mem)                                                                                  \
     X(fluid_player_play)                                                                                     \
     X(fluid_player_stop)                                                                                     \
     X(fluid_player_join)                                                                                     \

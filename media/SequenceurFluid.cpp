@@ -14,7 +14,10 @@
 // into a list that the audio thread walks without a lock, so it could not
 // be deleted safely while the output runs. The synthesizer's own calls are
 // locked (FluidSynth's thread-safe API), so the player's thread may call
-// them. The player is handed the file's path, never a command text.
+// them. The player is handed the bytes the MIDI reader read and checked,
+// from memory (FluidSynth copies them): nothing of FluidSynth opens a piece
+// by name, so a name swapped for a FIFO after its check can never block
+// the player's thread, nor the window that joins it.
 //
 // Closing stops the player, gives a call of its timer that was already
 // under way the time to finish, deletes it, and turns every sound off at
@@ -131,7 +134,7 @@ struct SequenceurFluid::Etat {
     bool ouvert = false;
     bool jeuDemande = false;
     bool injouable = false; // accepted, but the player could not start it
-    QByteArray chemin;
+    QByteArray octets;      // the bytes that were checked
     std::int64_t longueur = 0;
     fluid_player_t* lecteur = nullptr;
 
@@ -140,7 +143,9 @@ struct SequenceurFluid::Etat {
         jeuDemande = false;
         fl->fluid_synth_system_reset(synth); // no instrument or controller carries over
         lecteur = fl->new_fluid_player(synth);
-        if (!lecteur || fl->fluid_player_add(lecteur, chemin.constData()) != FLUID_OK ||
+        if (!lecteur ||
+            fl->fluid_player_add_mem(lecteur, octets.constData(), static_cast<std::size_t>(octets.size())) !=
+                FLUID_OK ||
             fl->fluid_player_play(lecteur) != FLUID_OK)
             injouable = true;
     }
@@ -260,7 +265,7 @@ OuvertureMusique SequenceurFluid::ouvre(const QByteArray& chemin) {
     std::lock_guard verrou(m_etat->mutex);
     m_etat->ouvert = true;
     m_etat->injouable = false;
-    m_etat->chemin = chemin;
+    m_etat->octets = octets;
     m_etat->longueur = l.longueur;
     OuvertureMusique o;
     o.acceptee = true;

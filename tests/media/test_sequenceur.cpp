@@ -12,8 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
+#include <future>
+#include <memory>
 #include <thread>
 
 using namespace korvand;
@@ -58,8 +64,11 @@ protected:
 };
 
 TEST_F(Sequenceur, APiecePlaysToItsLengthAndThenReportsIt) {
-    // A name with a blank, a quote and an accent plays like any other.
-    const QByteArray piece = ecritPiece(QStringLiteral("pièce \"courte\".mid"), 3); // 1.5 s
+    // A name with a blank, a quote, an accent and a byte that is not UTF-8
+    // plays like any other.
+    const QByteArray ecrite = ecritPiece(QStringLiteral("pièce \"courte\".mid"), 3); // 1.5 s
+    const QByteArray piece = ecrite.chopped(4) + "\xff.mid";
+    ASSERT_EQ(::rename(ecrite.constData(), piece.constData()), 0);
     SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
     // Asked before the synthesizer is ready: it starts as soon as it is.
     const OuvertureMusique o = s.ouvre(piece);
@@ -157,6 +166,30 @@ TEST_F(Sequenceur, AGarbageFileIsRefusedAndTheNextPiecePlays) {
     ASSERT_TRUE(s.ouvre(ecritPiece(QStringLiteral("courte.mid"), 3)).acceptee);
     s.joue();
     EXPECT_TRUE(attend(1500 + 2000, [&] { return s.position() == 3 * Division; }));
+}
+
+TEST_F(Sequenceur, APieceSwappedForAFifoAfterItsCheckPlaysTheBytesThatWereChecked) {
+    const QByteArray piece = ecritPiece(QStringLiteral("échangée.mid"), 3);
+    auto s = std::make_unique<SequenceurFluid>(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
+    const OuvertureMusique o = s->ouvre(piece);
+    ASSERT_TRUE(o.acceptee) << o.raison.toStdString();
+    // Swapped before the player starts: a FIFO with no writer would block
+    // whoever opened it by name.
+    ASSERT_EQ(::unlink(piece.constData()), 0);
+    ASSERT_EQ(::mkfifo(piece.constData(), 0600), 0);
+    s->joue();
+    ASSERT_TRUE(s->attendPreparation(PreparationMax));
+    EXPECT_TRUE(attend(1500 + 2000, [&] { return s->position() == o.longueur; }));
+
+    QElapsedTimer t;
+    t.start();
+    auto quitte = std::async(std::launch::async, [&s] { s.reset(); });
+    if (quitte.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the quit is blocked on the FIFO";
+        ::close(::open(piece.constData(), O_WRONLY | O_NONBLOCK)); // a writer releases it
+    }
+    quitte.get();
+    EXPECT_LT(t.elapsed(), 500);
 }
 
 TEST_F(Sequenceur, QuittingDuringThePreparationIsQuick) {
