@@ -22,6 +22,7 @@ namespace korvand {
     X(delete_fluid_synth)                                                                                    \
     X(fluid_synth_sfload)                                                                                    \
     X(fluid_synth_system_reset)                                                                              \
+    X(fluid_synth_unset_program)                                                                             \
     X(fluid_synth_all_sounds_off)                                                                            \
     X(fluid_synth_get_active_voice_count)                                                                    \
     X(fluid_synth_reverb_on)                                                                                 \

@@ -1,12 +1,18 @@
 // The MIDI sequencer on FluidSynth.
 //
-// Threads. The settings, the synthesizer, the soundfont (several megabytes)
-// and the audio output are prepared on a thread of their own, so the window
-// never waits for them. The preparation starts with the first piece, which
-// the start-up asks for once the window is shown, so it does not compete
-// with the window's own start either. A piece asked for meanwhile starts as
-// soon as they are ready. Everything they share sits in `Etat` under one
-// mutex.
+// Threads. The settings, the synthesizer, the soundfont and the audio
+// output are prepared on a thread of their own, so the window never waits
+// for them. The preparation starts with the first piece accepted, which the
+// start-up asks for once the window is shown, so it does not compete with
+// the window's own start either; a folder whose pieces are all refused
+// starts no synthesizer and no output at all. A piece asked for meanwhile
+// starts as soon as they are ready. Everything they share sits in `Etat`
+// under one mutex.
+//
+// Memory. The soundfont's samples are loaded preset by preset, as the
+// channels choose them (media/SynthFluid.h): a General MIDI soundfont of
+// 150 MB costs the few instruments a piece plays, and a change of piece
+// loads the new ones and frees the others.
 //
 // Players. Each piece gets a new player on the long-lived synthesizer. The
 // player runs on its own timer thread ("player.timing-source" = "system")
@@ -26,15 +32,16 @@
 
 #include "media/BibliothequeFluid.h"
 #include "media/Midi.h"
+#include "media/SynthFluid.h"
 #include "window/Signale.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+
+#include <malloc.h>
+#include <unistd.h>
 
 namespace korvand {
 
@@ -50,9 +57,6 @@ constexpr auto AttenteFinPreparation = 1000ms;
 // The file output wakes every 441 samples (10 ms at 44.1 kHz), not every
 // millisecond.
 constexpr int PeriodeFichier = 441;
-// The synthesizer's master gain: our pieces then peak about 12 dB below
-// full scale (FluidSynth's default, 0.2, leaves them 8 dB quieter).
-constexpr double Gain = 0.5;
 
 // FluidSynth's log. While the output is being probed, failures are expected
 // (no sound server, no sound card): the last error is kept for our own line
@@ -129,25 +133,24 @@ struct SequenceurFluid::Etat {
     fluid_settings_t* reglages = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* sortie = nullptr;
+    int banque = -1; // the soundfont's descriptor, read while the synthesizer lives
 
     // The piece.
     bool ouvert = false;
     bool jeuDemande = false;
-    bool injouable = false; // accepted, but the player could not start it
-    QByteArray octets;      // the bytes that were checked
+    bool injouable = false;   // accepted, but the player could not start it
+    QByteArray octets;        // the bytes that were checked
+    std::uint16_t canaux = 0; // the channels that play a note
     std::int64_t longueur = 0;
     fluid_player_t* lecteur = nullptr;
+    bool memoireRendue = false; // the freed memory was given back since the start
 
     // With the mutex held.
     void demarre() {
         jeuDemande = false;
-        fl->fluid_synth_system_reset(synth); // no instrument or controller carries over
-        lecteur = fl->new_fluid_player(synth);
-        if (!lecteur ||
-            fl->fluid_player_add_mem(lecteur, octets.constData(), static_cast<std::size_t>(octets.size())) !=
-                FLUID_OK ||
-            fl->fluid_player_play(lecteur) != FLUID_OK)
-            injouable = true;
+        lecteur = lancePiece(*fl, synth, octets, canaux);
+        memoireRendue = false;
+        injouable = !lecteur;
     }
     void arreteLecteur() {
         if (!lecteur) return;
@@ -161,9 +164,11 @@ struct SequenceurFluid::Etat {
         if (sortie) fl->delete_fluid_audio_driver(sortie);
         if (synth) fl->delete_fluid_synth(synth);
         if (reglages) fl->delete_fluid_settings(reglages);
+        if (banque >= 0) ::close(banque);
         sortie = nullptr;
         synth = nullptr;
         reglages = nullptr;
+        banque = -1;
     }
 };
 
@@ -174,6 +179,7 @@ void SequenceurFluid::prepare(std::shared_ptr<Etat> etat, QString soundfont, QSt
     fluid_settings_t* reglages = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* sortie = nullptr;
+    int banque = -1;
     QString pilote;
     if (fl) {
         static std::once_flag journal;
@@ -182,20 +188,12 @@ void SequenceurFluid::prepare(std::shared_ptr<Etat> etat, QString soundfont, QSt
                 fl->fluid_set_log_function(niveau, journalFluid, nullptr);
         });
         t_preparation = true;
-        reglages = fl->new_fluid_settings();
-        if (reglages) {
-            fl->fluid_settings_setstr(reglages, "player.timing-source", "system");
-            fl->fluid_settings_setnum(reglages, "synth.gain", Gain);
-            synth = fl->new_fluid_synth(reglages);
-        }
+        reglages = reglagesSynthe(*fl, "system");
+        if (reglages) synth = fl->new_fluid_synth(reglages);
         if (!synth) {
             echec = QStringLiteral("the synthesizer cannot start");
-        } else if (!QFileInfo(soundfont).isAbsolute() || !QFileInfo(soundfont).isFile()) {
-            echec = QStringLiteral("soundfont %1 not found").arg(soundfont);
-        } else if (t_derniereErreur.clear();
-                   fl->fluid_synth_sfload(synth, QFile::encodeName(soundfont).constData(), 1) ==
-                   FLUID_FAILED) {
-            echec = QStringLiteral("soundfont %1 cannot be loaded (%2)").arg(soundfont, t_derniereErreur);
+        } else if (t_derniereErreur.clear(); (banque = chargeBanqueSons(*fl, synth, soundfont, echec)) < 0) {
+            if (!t_derniereErreur.isEmpty()) echec += QStringLiteral(" (%1)").arg(t_derniereErreur);
         } else {
             sortie = ouvreSortie(*fl, reglages, synth, pilotes, pilote, echec);
         }
@@ -207,6 +205,7 @@ void SequenceurFluid::prepare(std::shared_ptr<Etat> etat, QString soundfont, QSt
     etat->reglages = reglages;
     etat->synth = synth;
     etat->sortie = sortie;
+    etat->banque = banque;
     etat->echec = echec;
     etat->pilote = pilote;
     etat->preparationFinie = true;
@@ -252,7 +251,6 @@ SequenceurFluid::~SequenceurFluid() {
 }
 
 OuvertureMusique SequenceurFluid::ouvre(const QByteArray& chemin) {
-    demarrePreparation();
     ferme();
     {
         std::lock_guard verrou(m_etat->mutex);
@@ -261,11 +259,13 @@ OuvertureMusique SequenceurFluid::ouvre(const QByteArray& chemin) {
     QByteArray octets;
     const midi::Lecture l = midi::lisFichier(chemin, octets);
     if (!l.acceptee) return refus(l.raison, false);
+    demarrePreparation(); // a piece will play
 
     std::lock_guard verrou(m_etat->mutex);
     m_etat->ouvert = true;
     m_etat->injouable = false;
     m_etat->octets = octets;
+    m_etat->canaux = l.canaux;
     m_etat->longueur = l.longueur;
     OuvertureMusique o;
     o.acceptee = true;
@@ -287,16 +287,24 @@ void SequenceurFluid::joue() {
 
 std::int64_t SequenceurFluid::position() {
     std::lock_guard verrou(m_etat->mutex);
-    const Etat& e = *m_etat;
+    Etat& e = *m_etat;
     if (!e.ouvert) return 0;
     // A piece that cannot play counts as played, so the game moves on (and
     // the next open says why).
     if (e.injouable || (e.preparationFinie && !e.echec.isEmpty())) return e.longueur;
     if (!e.lecteur) return 0;
     if (e.fl->fluid_player_get_status(e.lecteur) == FLUID_PLAYER_DONE) return e.longueur;
+    const std::int64_t tick = e.fl->fluid_player_get_current_tick(e.lecteur);
+    if (tick > 0 && !e.memoireRendue) {
+        // Under way, the piece has chosen its instruments: the samples of
+        // the last piece and of the presets the reset chose are freed, and
+        // the allocator gives their memory back (some megabytes).
+        e.memoireRendue = true;
+        ::malloc_trim(0);
+    }
     // Past its last event the player goes on "playing" until every voice
     // has died away and two seconds more: the piece itself is over.
-    return std::min<std::int64_t>(e.fl->fluid_player_get_current_tick(e.lecteur), e.longueur);
+    return std::min<std::int64_t>(tick, e.longueur);
 }
 
 void SequenceurFluid::ferme() {

@@ -31,6 +31,9 @@ public:
     // Starts the preparation if need be and waits at most `ms` for it;
     // true when music can play.
     bool attendPreparation(int ms);
+    // Whether the preparation has begun: it does with the first piece
+    // accepted (or attendPreparation).
+    bool preparationLancee() const { return m_preparation.joinable(); }
     QString pilote() const;  // the audio output in use, once prepared
     int voixActives() const; // voices sounding now
 
