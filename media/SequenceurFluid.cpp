@@ -36,6 +36,7 @@
 #include "window/Signale.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -52,11 +53,16 @@ using namespace std::chrono_literals;
 // The player's timer period is 4 ms; a call under way at the stop has long
 // finished after this.
 constexpr auto DelaiArretLecteur = 12ms;
-// How long quitting waits for a preparation that is still running.
-constexpr auto AttenteFinPreparation = 1000ms;
+// How long quitting waits for a preparation that is still running: one
+// about to finish frees what it made; one that a sound server or a slow
+// disk holds is left to its thread.
+constexpr auto AttenteFinPreparation = 100ms;
 // The file output wakes every 441 samples (10 ms at 44.1 kHz), not every
 // millisecond.
 constexpr int PeriodeFichier = 441;
+
+// The preparing threads still running, those left at quit included.
+std::atomic<int> g_preparations{0};
 
 // FluidSynth's log. While the output is being probed, failures are expected
 // (no sound server, no sound card): the last error is kept for our own line
@@ -87,11 +93,13 @@ OuvertureMusique refus(const QString& raison, bool lecteurIndisponible) {
 // kept quiet meanwhile. Falling back on the file output says once that the
 // music cannot be heard.
 fluid_audio_driver_t* ouvreSortie(const Fluid& fl, fluid_settings_t* reglages, fluid_synth_t* synth,
-                                  const QStringList& pilotes, QString& pilote, QString& echec) {
+                                  const QStringList& pilotes, const std::atomic<bool>& abandonne,
+                                  QString& pilote, QString& echec) {
     QStringList essais;
     if (fl.snd_lib_error_set_handler) fl.snd_lib_error_set_handler(alsaMuette);
     fluid_audio_driver_t* sortie = nullptr;
     for (const QString& p : pilotes) {
+        if (abandonne) break;
         fl.fluid_settings_setstr(reglages, "audio.driver", p.toLatin1().constData());
         if (p == QLatin1String("file")) {
             fl.fluid_settings_setstr(reglages, "audio.file.name", "/dev/null");
@@ -127,8 +135,9 @@ struct SequenceurFluid::Etat {
     const Fluid* fl = nullptr; // the library, once prepared
     std::condition_variable finPreparation;
     bool preparationFinie = false;
-    bool abandonne = false; // the owner is gone: the thread cleans up
-    QString echec;          // why nothing can play, once prepared
+    // The owner is gone: the thread stops at its next step and cleans up.
+    std::atomic<bool> abandonne{false};
+    QString echec; // why nothing can play, once prepared
     QString pilote;
     fluid_settings_t* reglages = nullptr;
     fluid_synth_t* synth = nullptr;
@@ -172,7 +181,8 @@ struct SequenceurFluid::Etat {
     }
 };
 
-// The preparation, on its own thread.
+// The preparation, on its own thread. Between its steps it looks whether
+// it was abandoned, and then stops.
 void SequenceurFluid::prepare(std::shared_ptr<Etat> etat, QString soundfont, QStringList pilotes) {
     QString echec;
     const Fluid* fl = chargeFluid(echec);
@@ -181,7 +191,7 @@ void SequenceurFluid::prepare(std::shared_ptr<Etat> etat, QString soundfont, QSt
     fluid_audio_driver_t* sortie = nullptr;
     int banque = -1;
     QString pilote;
-    if (fl) {
+    if (fl && !etat->abandonne) {
         static std::once_flag journal;
         std::call_once(journal, [fl] {
             for (int niveau : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
@@ -192,10 +202,13 @@ void SequenceurFluid::prepare(std::shared_ptr<Etat> etat, QString soundfont, QSt
         if (reglages) synth = fl->new_fluid_synth(reglages);
         if (!synth) {
             echec = QStringLiteral("the synthesizer cannot start");
-        } else if (t_derniereErreur.clear(); (banque = chargeBanqueSons(*fl, synth, soundfont, echec)) < 0) {
-            if (!t_derniereErreur.isEmpty()) echec += QStringLiteral(" (%1)").arg(t_derniereErreur);
-        } else {
-            sortie = ouvreSortie(*fl, reglages, synth, pilotes, pilote, echec);
+        } else if (!etat->abandonne) {
+            t_derniereErreur.clear();
+            banque = chargeBanqueSons(*fl, synth, soundfont, echec);
+            if (banque < 0 && !t_derniereErreur.isEmpty())
+                echec += QStringLiteral(" (%1)").arg(t_derniereErreur);
+            else if (banque >= 0)
+                sortie = ouvreSortie(*fl, reglages, synth, pilotes, etat->abandonne, pilote, echec);
         }
         t_preparation = false;
     }
@@ -227,27 +240,40 @@ QStringList SequenceurFluid::pilotesParDefaut() {
 SequenceurFluid::SequenceurFluid(const QString& soundfont, const QStringList& pilotes)
     : m_etat(std::make_shared<Etat>()), m_soundfont(soundfont), m_pilotes(pilotes) {}
 
-void SequenceurFluid::demarrePreparation() {
-    if (m_preparation.joinable()) return;
-    m_preparation = std::thread(prepare, m_etat, m_soundfont, m_pilotes);
+int SequenceurFluid::preparationsEnCours() {
+    return g_preparations;
 }
 
-SequenceurFluid::~SequenceurFluid() {
+void SequenceurFluid::demarrePreparation() {
+    if (m_lancee) return;
+    m_lancee = true;
+    ++g_preparations;
+    m_preparation = std::thread([etat = m_etat, soundfont = m_soundfont, pilotes = m_pilotes]() mutable {
+        prepare(std::move(etat), std::move(soundfont), std::move(pilotes));
+        --g_preparations;
+    });
+}
+
+bool SequenceurFluid::libere() {
     ferme();
-    if (!m_preparation.joinable()) return;
+    if (!m_preparation.joinable()) return !m_abandonnee;
     std::unique_lock verrou(m_etat->mutex);
     if (!m_etat->finPreparation.wait_for(verrou, AttenteFinPreparation,
                                          [this] { return m_etat->preparationFinie; })) {
-        // A sound server that does not answer: leave the thread to clean
-        // up after itself and quit now.
         m_etat->abandonne = true;
         verrou.unlock();
         m_preparation.detach();
-        return;
+        m_abandonnee = true;
+        return false;
     }
     verrou.unlock();
     m_preparation.join();
     m_etat->detruit();
+    return true;
+}
+
+SequenceurFluid::~SequenceurFluid() {
+    libere();
 }
 
 OuvertureMusique SequenceurFluid::ouvre(const QByteArray& chemin) {

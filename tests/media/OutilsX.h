@@ -17,4 +17,8 @@ void fermeCommeLeGestionnaire(std::uint64_t fenetre);
 // when the window has no such property.
 std::optional<QByteArray> titreFenetre(std::uint64_t fenetre);
 
+// The top-level window named `nom` (WM_NAME) once it is mapped; 0 while
+// there is none.
+std::uint64_t fenetreMontree(const QByteArray& nom);
+
 } // namespace korvand::test

@@ -5,6 +5,7 @@
 #include "media/Midi.h"
 #include "media/SequenceurFluid.h"
 #include "media/SynthFluid.h"
+#include "tests/media/ServeurSonMuet.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,6 +27,7 @@
 #include <thread>
 
 using namespace korvand;
+using korvand::test::ServeurSonMuet;
 
 namespace {
 
@@ -212,6 +214,32 @@ TEST_F(Sequenceur, APieceSwappedForAFifoAfterItsCheckPlaysTheBytesThatWereChecke
     }
     quitte.get();
     EXPECT_LT(t.elapsed(), 500);
+}
+
+TEST_F(Sequenceur, AQuitWhileASoundServerHoldsThePreparationIsQuickAndLeavesNothingBehind) {
+    const QTemporaryDir prise; // PulseAudio splits its server's address at blanks
+    ServeurSonMuet serveur(QFile::encodeName(prise.path()));
+    ASSERT_TRUE(serveur.pret());
+    auto s = std::make_unique<SequenceurFluid>(
+        QStringLiteral(KORVAND_SOUNDFONT), QStringList{QStringLiteral("pulseaudio"), QStringLiteral("file")});
+    ASSERT_TRUE(s->ouvre(ecritPiece(QStringLiteral("courte.mid"), 3)).acceptee);
+    s->joue();
+    if (!serveur.attendClient(PreparationMax)) GTEST_SKIP() << "this FluidSynth has no PulseAudio output";
+    // The preparation now waits inside FluidSynth for an answer that never
+    // comes.
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(s->libere()); // left to its thread
+    s.reset();
+    EXPECT_LT(t.elapsed(), 500);
+    EXPECT_EQ(SequenceurFluid::preparationsEnCours(), 1);
+
+    // The server goes: the thread stops at its next step, frees what it
+    // made, and ends, without trying the next output.
+    testing::internal::CaptureStderr();
+    serveur.ferme();
+    EXPECT_TRUE(attend(10000, [] { return SequenceurFluid::preparationsEnCours() == 0; }));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(Sequenceur, QuittingDuringThePreparationIsQuick) {
