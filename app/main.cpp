@@ -17,6 +17,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 using namespace korvand;
 
 int main(int argc, char* argv[]) {
@@ -69,5 +72,14 @@ int main(int argc, char* argv[]) {
     jeu.Form_Load();
     if (jeu.termine()) return 0;
     fenetre.synchronise(); // what the last steps of start-up changed (the music)
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // The window is gone and the display mode is back. A preparation of the
+    // music that a sound server or a slow disk still holds is not waited
+    // for: its thread is inside FluidSynth, so the process ends here,
+    // without the destructors that would free what that thread uses.
+    if (!musique.libere()) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

@@ -22,6 +22,7 @@ namespace korvand {
     X(delete_fluid_synth)                                                                                    \
     X(fluid_synth_sfload)                                                                                    \
     X(fluid_synth_system_reset)                                                                              \
+    X(fluid_synth_unset_program)                                                                             \
     X(fluid_synth_all_sounds_off)                                                                            \
     X(fluid_synth_get_active_voice_count)                                                                    \
     X(fluid_synth_reverb_on)                                                                                 \
@@ -30,7 +31,7 @@ namespace korvand {
     X(delete_fluid_audio_driver)                                                                             \
     X(new_fluid_player)                                                                                      \
     X(delete_fluid_player)                                                                                   \
-    X(fluid_player_add)                                                                                      \
+    X(fluid_player_add_mem)                                                                                  \
     X(fluid_player_play)                                                                                     \
     X(fluid_player_stop)                                                                                     \
     X(fluid_player_join)                                                                                     \

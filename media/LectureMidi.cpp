@@ -19,7 +19,6 @@
 
 #include "window/FichierRegulier.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
@@ -225,9 +224,10 @@ Lecture lis(const char* octets, std::size_t n) {
     return r;
 }
 
-Lecture lisFichier(const QString& chemin) {
-    if (!QDir::isAbsolutePath(chemin)) return refus(QStringLiteral("not an absolute path"));
-    const int fd = ouvreFichierRegulier(QFile::encodeName(chemin).constData(), O_RDONLY);
+Lecture lisFichier(const QByteArray& chemin, QByteArray& octets) {
+    octets.clear();
+    if (!chemin.startsWith('/')) return refus(QStringLiteral("not an absolute path"));
+    const int fd = ouvreFichierRegulier(chemin.constData(), O_RDONLY);
     if (fd < 0)
         return refus(errno ? QString::fromLocal8Bit(std::strerror(errno))
                            : QStringLiteral("not a regular file"));
@@ -241,7 +241,10 @@ Lecture lisFichier(const QString& chemin) {
     if (::fstat(fd, &etat) != 0) return refus(QString::fromLocal8Bit(std::strerror(errno)));
     if (etat.st_size == 0) return refus(QStringLiteral("empty file"));
     if (etat.st_size > TailleMax) return refus(QStringLiteral("larger than 4 MiB"));
-    return lis(f.read(TailleMax + 1));
+    octets = f.read(TailleMax + 1);
+    Lecture l = lis(octets);
+    if (!l.acceptee) octets.clear();
+    return l;
 }
 
 } // namespace korvand::midi

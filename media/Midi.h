@@ -39,10 +39,12 @@ inline Lecture lis(const QByteArray& octets) {
     return lis(octets.constData(), static_cast<std::size_t>(octets.size()));
 }
 
-// Opens an absolute path only when it is a regular file once links are
-// followed, so a FIFO or a device is never opened; checks that what was
-// opened is not empty and not over the limit, then reads its bytes.
-Lecture lisFichier(const QString& chemin);
+// Opens an absolute path (its bytes, which need not be UTF-8) only when it
+// is a regular file once links are followed, so a FIFO or a device is never
+// opened; checks that what was opened is not empty and not over the limit,
+// then reads its bytes once into `octets` and checks them: a player is
+// handed those very bytes, never the name again.
+Lecture lisFichier(const QByteArray& chemin, QByteArray& octets);
 
 // One track being written. Events carry absolute ticks; at a given tick,
 // settings come first, then the notes that end, then those that start.

@@ -1,10 +1,11 @@
 // Background music: the music button, the piece list and the title's pace.
 //
 // The pieces are the "*.mid*" files of the program's folder, listed once at
-// start-up (FileMid). Each piece is drawn from the game's one random source
-// among the entries not refused during this run; the sequencer checks the
-// file before it plays it, and a refused file is skipped for the rest of
-// the run with one line on standard error. With nothing left to play the
+// start-up (FileMid); an entry so named that is not a regular file is
+// skipped there with one line on standard error. Each piece is drawn from
+// the game's one random source among the entries not refused during this
+// run; the sequencer checks the file before it plays it, and a refused file
+// is skipped for the rest of the run with the same line. With nothing left to play the
 // music goes silent (the off look) until the player clicks the button
 // again. A one-second timer notices the end of a piece and draws the next;
 // the title blinks at the piece's tempo while it plays.
@@ -12,6 +13,8 @@
 
 #include "assets/Images.h"
 #include "window/Signale.h"
+
+#include <QFile>
 
 namespace korvand {
 
@@ -23,7 +26,17 @@ QString battementsParMinute(std::uint32_t tempo) {
     return QString::number((std::uint64_t{60000000} + tempo / 2) / tempo);
 }
 
+void signaleEcart(const QByteArray& chemin, const QString& raison) {
+    signale(QStringLiteral("MIDI piece %1 skipped: %2").arg(echappeNom(chemin), raison));
+}
+
 } // namespace
+
+void JeuPoker::listeMorceaux() {
+    FileMid.lit(m_s.dossierProgramme);
+    for (const ListeFichiers::Ecart& e : FileMid.ecarts())
+        signaleEcart(e.chemin, e.raison);
+}
 
 int JeuPoker::intervalleTitre(std::uint32_t tempo, int actuel) {
     // 54000 / bpm ms with bpm = 60000000 / tempo: 9 tempo / 10000 ms.
@@ -49,7 +62,8 @@ void JeuPoker::JoueMusic() {
             if (!m_musiquesRefusees[static_cast<std::size_t>(i)]) jouables.push_back(i);
         if (jouables.empty()) {
             eteintMusique();
-            signale(QStringLiteral("no playable MIDI piece in %1").arg(FileMid.dossier()));
+            signale(QStringLiteral("no playable MIDI piece in %1")
+                        .arg(echappeNom(QFile::encodeName(FileMid.dossier()))));
             return;
         }
         const int i =
@@ -67,7 +81,7 @@ void JeuPoker::JoueMusic() {
                 return;
             }
             m_musiquesRefusees[static_cast<std::size_t>(i)] = true;
-            signale(QStringLiteral("MIDI piece %1 skipped: %2").arg(FileMid.chemin(i), o.raison));
+            signaleEcart(FileMid.chemin(i), o.raison);
             continue;
         }
 

@@ -1,12 +1,18 @@
 // The MIDI sequencer on FluidSynth.
 //
-// Threads. The settings, the synthesizer, the soundfont (several megabytes)
-// and the audio output are prepared on a thread of their own, so the window
-// never waits for them. The preparation starts with the first piece, which
-// the start-up asks for once the window is shown, so it does not compete
-// with the window's own start either. A piece asked for meanwhile starts as
-// soon as they are ready. Everything they share sits in `Etat` under one
-// mutex.
+// Threads. The settings, the synthesizer, the soundfont and the audio
+// output are prepared on a thread of their own, so the window never waits
+// for them. The preparation starts with the first piece accepted, which the
+// start-up asks for once the window is shown, so it does not compete with
+// the window's own start either; a folder whose pieces are all refused
+// starts no synthesizer and no output at all. A piece asked for meanwhile
+// starts as soon as they are ready. Everything they share sits in `Etat`
+// under one mutex.
+//
+// Memory. The soundfont's samples are loaded preset by preset, as the
+// channels choose them (media/SynthFluid.h): a General MIDI soundfont of
+// 150 MB costs the few instruments a piece plays, and a change of piece
+// loads the new ones and frees the others.
 //
 // Players. Each piece gets a new player on the long-lived synthesizer. The
 // player runs on its own timer thread ("player.timing-source" = "system")
@@ -14,7 +20,10 @@
 // into a list that the audio thread walks without a lock, so it could not
 // be deleted safely while the output runs. The synthesizer's own calls are
 // locked (FluidSynth's thread-safe API), so the player's thread may call
-// them. The player is handed the file's path, never a command text.
+// them. The player is handed the bytes the MIDI reader read and checked,
+// from memory (FluidSynth copies them): nothing of FluidSynth opens a piece
+// by name, so a name swapped for a FIFO after its check can never block
+// the player's thread, nor the window that joins it.
 //
 // Closing stops the player, gives a call of its timer that was already
 // under way the time to finish, deletes it, and turns every sound off at
@@ -23,15 +32,17 @@
 
 #include "media/BibliothequeFluid.h"
 #include "media/Midi.h"
+#include "media/SynthFluid.h"
 #include "window/Signale.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+
+#include <malloc.h>
+#include <unistd.h>
 
 namespace korvand {
 
@@ -42,14 +53,16 @@ using namespace std::chrono_literals;
 // The player's timer period is 4 ms; a call under way at the stop has long
 // finished after this.
 constexpr auto DelaiArretLecteur = 12ms;
-// How long quitting waits for a preparation that is still running.
-constexpr auto AttenteFinPreparation = 1000ms;
+// How long quitting waits for a preparation that is still running: one
+// about to finish frees what it made; one that a sound server or a slow
+// disk holds is left to its thread.
+constexpr auto AttenteFinPreparation = 100ms;
 // The file output wakes every 441 samples (10 ms at 44.1 kHz), not every
 // millisecond.
 constexpr int PeriodeFichier = 441;
-// The synthesizer's master gain: our pieces then peak about 12 dB below
-// full scale (FluidSynth's default, 0.2, leaves them 8 dB quieter).
-constexpr double Gain = 0.5;
+
+// The preparing threads still running, those left at quit included.
+std::atomic<int> g_preparations{0};
 
 // FluidSynth's log. While the output is being probed, failures are expected
 // (no sound server, no sound card): the last error is kept for our own line
@@ -80,11 +93,13 @@ OuvertureMusique refus(const QString& raison, bool lecteurIndisponible) {
 // kept quiet meanwhile. Falling back on the file output says once that the
 // music cannot be heard.
 fluid_audio_driver_t* ouvreSortie(const Fluid& fl, fluid_settings_t* reglages, fluid_synth_t* synth,
-                                  const QStringList& pilotes, QString& pilote, QString& echec) {
+                                  const QStringList& pilotes, const std::atomic<bool>& abandonne,
+                                  QString& pilote, QString& echec) {
     QStringList essais;
     if (fl.snd_lib_error_set_handler) fl.snd_lib_error_set_handler(alsaMuette);
     fluid_audio_driver_t* sortie = nullptr;
     for (const QString& p : pilotes) {
+        if (abandonne) break;
         fl.fluid_settings_setstr(reglages, "audio.driver", p.toLatin1().constData());
         if (p == QLatin1String("file")) {
             fl.fluid_settings_setstr(reglages, "audio.file.name", "/dev/null");
@@ -120,29 +135,31 @@ struct SequenceurFluid::Etat {
     const Fluid* fl = nullptr; // the library, once prepared
     std::condition_variable finPreparation;
     bool preparationFinie = false;
-    bool abandonne = false; // the owner is gone: the thread cleans up
-    QString echec;          // why nothing can play, once prepared
+    // The owner is gone: the thread stops at its next step and cleans up.
+    std::atomic<bool> abandonne{false};
+    QString echec; // why nothing can play, once prepared
     QString pilote;
     fluid_settings_t* reglages = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* sortie = nullptr;
+    int banque = -1; // the soundfont's descriptor, read while the synthesizer lives
 
     // The piece.
     bool ouvert = false;
     bool jeuDemande = false;
-    bool injouable = false; // accepted, but the player could not start it
-    QByteArray chemin;
+    bool injouable = false;   // accepted, but the player could not start it
+    QByteArray octets;        // the bytes that were checked
+    std::uint16_t canaux = 0; // the channels that play a note
     std::int64_t longueur = 0;
     fluid_player_t* lecteur = nullptr;
+    bool memoireRendue = false; // the freed memory was given back since the start
 
     // With the mutex held.
     void demarre() {
         jeuDemande = false;
-        fl->fluid_synth_system_reset(synth); // no instrument or controller carries over
-        lecteur = fl->new_fluid_player(synth);
-        if (!lecteur || fl->fluid_player_add(lecteur, chemin.constData()) != FLUID_OK ||
-            fl->fluid_player_play(lecteur) != FLUID_OK)
-            injouable = true;
+        lecteur = lancePiece(*fl, synth, octets, canaux);
+        memoireRendue = false;
+        injouable = !lecteur;
     }
     void arreteLecteur() {
         if (!lecteur) return;
@@ -156,43 +173,42 @@ struct SequenceurFluid::Etat {
         if (sortie) fl->delete_fluid_audio_driver(sortie);
         if (synth) fl->delete_fluid_synth(synth);
         if (reglages) fl->delete_fluid_settings(reglages);
+        if (banque >= 0) ::close(banque);
         sortie = nullptr;
         synth = nullptr;
         reglages = nullptr;
+        banque = -1;
     }
 };
 
-// The preparation, on its own thread.
+// The preparation, on its own thread. Between its steps it looks whether
+// it was abandoned, and then stops.
 void SequenceurFluid::prepare(std::shared_ptr<Etat> etat, QString soundfont, QStringList pilotes) {
     QString echec;
     const Fluid* fl = chargeFluid(echec);
     fluid_settings_t* reglages = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* sortie = nullptr;
+    int banque = -1;
     QString pilote;
-    if (fl) {
+    if (fl && !etat->abandonne) {
         static std::once_flag journal;
         std::call_once(journal, [fl] {
             for (int niveau : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
                 fl->fluid_set_log_function(niveau, journalFluid, nullptr);
         });
         t_preparation = true;
-        reglages = fl->new_fluid_settings();
-        if (reglages) {
-            fl->fluid_settings_setstr(reglages, "player.timing-source", "system");
-            fl->fluid_settings_setnum(reglages, "synth.gain", Gain);
-            synth = fl->new_fluid_synth(reglages);
-        }
+        reglages = reglagesSynthe(*fl, "system");
+        if (reglages) synth = fl->new_fluid_synth(reglages);
         if (!synth) {
             echec = QStringLiteral("the synthesizer cannot start");
-        } else if (!QFileInfo(soundfont).isAbsolute() || !QFileInfo(soundfont).isFile()) {
-            echec = QStringLiteral("soundfont %1 not found").arg(soundfont);
-        } else if (t_derniereErreur.clear();
-                   fl->fluid_synth_sfload(synth, QFile::encodeName(soundfont).constData(), 1) ==
-                   FLUID_FAILED) {
-            echec = QStringLiteral("soundfont %1 cannot be loaded (%2)").arg(soundfont, t_derniereErreur);
-        } else {
-            sortie = ouvreSortie(*fl, reglages, synth, pilotes, pilote, echec);
+        } else if (!etat->abandonne) {
+            t_derniereErreur.clear();
+            banque = chargeBanqueSons(*fl, synth, soundfont, echec);
+            if (banque < 0 && !t_derniereErreur.isEmpty())
+                echec += QStringLiteral(" (%1)").arg(t_derniereErreur);
+            else if (banque >= 0)
+                sortie = ouvreSortie(*fl, reglages, synth, pilotes, etat->abandonne, pilote, echec);
         }
         t_preparation = false;
     }
@@ -202,6 +218,7 @@ void SequenceurFluid::prepare(std::shared_ptr<Etat> etat, QString soundfont, QSt
     etat->reglages = reglages;
     etat->synth = synth;
     etat->sortie = sortie;
+    etat->banque = banque;
     etat->echec = echec;
     etat->pilote = pilote;
     etat->preparationFinie = true;
@@ -223,43 +240,58 @@ QStringList SequenceurFluid::pilotesParDefaut() {
 SequenceurFluid::SequenceurFluid(const QString& soundfont, const QStringList& pilotes)
     : m_etat(std::make_shared<Etat>()), m_soundfont(soundfont), m_pilotes(pilotes) {}
 
-void SequenceurFluid::demarrePreparation() {
-    if (m_preparation.joinable()) return;
-    m_preparation = std::thread(prepare, m_etat, m_soundfont, m_pilotes);
+int SequenceurFluid::preparationsEnCours() {
+    return g_preparations;
 }
 
-SequenceurFluid::~SequenceurFluid() {
+void SequenceurFluid::demarrePreparation() {
+    if (m_lancee) return;
+    m_lancee = true;
+    ++g_preparations;
+    m_preparation = std::thread([etat = m_etat, soundfont = m_soundfont, pilotes = m_pilotes]() mutable {
+        prepare(std::move(etat), std::move(soundfont), std::move(pilotes));
+        --g_preparations;
+    });
+}
+
+bool SequenceurFluid::libere() {
     ferme();
-    if (!m_preparation.joinable()) return;
+    if (!m_preparation.joinable()) return !m_abandonnee;
     std::unique_lock verrou(m_etat->mutex);
     if (!m_etat->finPreparation.wait_for(verrou, AttenteFinPreparation,
                                          [this] { return m_etat->preparationFinie; })) {
-        // A sound server that does not answer: leave the thread to clean
-        // up after itself and quit now.
         m_etat->abandonne = true;
         verrou.unlock();
         m_preparation.detach();
-        return;
+        m_abandonnee = true;
+        return false;
     }
     verrou.unlock();
     m_preparation.join();
     m_etat->detruit();
+    return true;
 }
 
-OuvertureMusique SequenceurFluid::ouvre(const QString& chemin) {
-    demarrePreparation();
+SequenceurFluid::~SequenceurFluid() {
+    libere();
+}
+
+OuvertureMusique SequenceurFluid::ouvre(const QByteArray& chemin) {
     ferme();
     {
         std::lock_guard verrou(m_etat->mutex);
         if (m_etat->preparationFinie && !m_etat->echec.isEmpty()) return refus(m_etat->echec, true);
     }
-    const midi::Lecture l = midi::lisFichier(chemin);
+    QByteArray octets;
+    const midi::Lecture l = midi::lisFichier(chemin, octets);
     if (!l.acceptee) return refus(l.raison, false);
+    demarrePreparation(); // a piece will play
 
     std::lock_guard verrou(m_etat->mutex);
     m_etat->ouvert = true;
     m_etat->injouable = false;
-    m_etat->chemin = QFile::encodeName(chemin);
+    m_etat->octets = octets;
+    m_etat->canaux = l.canaux;
     m_etat->longueur = l.longueur;
     OuvertureMusique o;
     o.acceptee = true;
@@ -281,16 +313,24 @@ void SequenceurFluid::joue() {
 
 std::int64_t SequenceurFluid::position() {
     std::lock_guard verrou(m_etat->mutex);
-    const Etat& e = *m_etat;
+    Etat& e = *m_etat;
     if (!e.ouvert) return 0;
     // A piece that cannot play counts as played, so the game moves on (and
     // the next open says why).
     if (e.injouable || (e.preparationFinie && !e.echec.isEmpty())) return e.longueur;
     if (!e.lecteur) return 0;
     if (e.fl->fluid_player_get_status(e.lecteur) == FLUID_PLAYER_DONE) return e.longueur;
+    const std::int64_t tick = e.fl->fluid_player_get_current_tick(e.lecteur);
+    if (tick > 0 && !e.memoireRendue) {
+        // Under way, the piece has chosen its instruments: the samples of
+        // the last piece and of the presets the reset chose are freed, and
+        // the allocator gives their memory back (some megabytes).
+        e.memoireRendue = true;
+        ::malloc_trim(0);
+    }
     // Past its last event the player goes on "playing" until every voice
     // has died away and two seconds more: the piece itself is over.
-    return std::min<std::int64_t>(e.fl->fluid_player_get_current_tick(e.lecteur), e.longueur);
+    return std::min<std::int64_t>(tick, e.longueur);
 }
 
 void SequenceurFluid::ferme() {

@@ -18,12 +18,13 @@ public:
     // which may try to start a server.
     static QStringList pilotesParDefaut();
 
-    // Starts preparing the synthesizer, the soundfont (an absolute path)
-    // and the audio output on a thread of its own; the caller never waits.
+    // Prepares the synthesizer, the soundfont (an absolute path) and the
+    // audio output on a thread of its own once a first piece is accepted;
+    // the caller never waits.
     explicit SequenceurFluid(const QString& soundfont, const QStringList& pilotes = pilotesParDefaut());
-    ~SequenceurFluid() override; // waits about a second at most
+    ~SequenceurFluid() override; // libere()
 
-    OuvertureMusique ouvre(const QString& chemin) override;
+    OuvertureMusique ouvre(const QByteArray& chemin) override;
     void joue() override;
     std::int64_t position() override;
     void ferme() override;
@@ -31,6 +32,21 @@ public:
     // Starts the preparation if need be and waits at most `ms` for it;
     // true when music can play.
     bool attendPreparation(int ms);
+    // Whether the preparation has begun: it does with the first piece
+    // accepted (or attendPreparation).
+    bool preparationLancee() const { return m_lancee; }
+
+    // Closes the piece and frees the synthesizer, the output and the
+    // soundfont. A preparation still running is waited for a tenth of a
+    // second at most, then left to its thread, which stops at its next step
+    // and frees what it made. False then, and at every later call: that
+    // thread may still be inside FluidSynth (held by a sound server that
+    // does not answer, or a slow disk), and the program should end without
+    // running the destructors of the libraries it uses.
+    bool libere();
+    // The preparing threads still running in the process, those left by
+    // libere() included.
+    static int preparationsEnCours();
     QString pilote() const;  // the audio output in use, once prepared
     int voixActives() const; // voices sounding now
 
@@ -44,6 +60,8 @@ private:
     QString m_soundfont;
     QStringList m_pilotes;
     std::thread m_preparation;
+    bool m_lancee = false;
+    bool m_abandonnee = false;
 };
 
 } // namespace korvand

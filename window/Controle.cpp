@@ -1,6 +1,17 @@
 #include "window/Controle.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <utility>
 
@@ -26,14 +37,75 @@ void Controle::setPolice(const Police& v) {
     m_changements |= Fonte;
 }
 
-void ListeFichiers::lit(const QString& dossier) {
-    m_dossier = QDir(dossier).absolutePath();
-    // Files without QDir::System: no FIFO, socket, device or broken link.
-    m_fichiers = QDir(m_dossier).entryList({m_motif}, QDir::Files, QDir::Name);
+namespace {
+
+// Why an entry that matches is not listed, from stat(2) on its name (links
+// followed); empty for a regular file.
+QString raisonEcart(int dossier, const char* nom) {
+    struct stat etat {};
+    if (::fstatat(dossier, nom, &etat, 0) != 0) {
+        const int erreur = errno;
+        struct stat lien {};
+        if (erreur == ELOOP) return QStringLiteral("a loop of links");
+        if (erreur == ENOENT && ::fstatat(dossier, nom, &lien, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(lien.st_mode))
+            return QStringLiteral("a link that leads nowhere");
+        return QString::fromLocal8Bit(std::strerror(erreur));
+    }
+    if (S_ISREG(etat.st_mode)) return {};
+    if (S_ISDIR(etat.st_mode)) return QStringLiteral("not a regular file (a folder)");
+    if (S_ISFIFO(etat.st_mode)) return QStringLiteral("not a regular file (a FIFO)");
+    if (S_ISCHR(etat.st_mode) || S_ISBLK(etat.st_mode))
+        return QStringLiteral("not a regular file (a device)");
+    if (S_ISSOCK(etat.st_mode)) return QStringLiteral("not a regular file (a socket)");
+    return QStringLiteral("not a regular file");
 }
 
-QString ListeFichiers::chemin(int i) const {
-    return QDir(m_dossier).filePath(m_fichiers.at(i));
+} // namespace
+
+void ListeFichiers::lit(const QString& dossier) {
+    m_dossier = QDir(dossier).absolutePath();
+    m_fichiers.clear();
+    m_noms.clear();
+    m_ecarts.clear();
+    // The folder read with readdir(3): Qt's listing gives names as text,
+    // and a name that is not UTF-8 would not open again from its text.
+    const int fd = ::open(QFile::encodeName(m_dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return;
+    }
+    const QRegularExpression motif(QRegularExpression::wildcardToRegularExpression(m_motif),
+                                   QRegularExpression::CaseInsensitiveOption);
+    std::vector<std::pair<QByteArray, QString>> ecarts;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray nom(e->d_name);
+        if (nom.startsWith('.') || !motif.match(QFile::decodeName(nom)).hasMatch()) continue;
+        QString raison = raisonEcart(fd, e->d_name);
+        if (raison.isEmpty())
+            m_noms.push_back(nom);
+        else
+            ecarts.emplace_back(nom, std::move(raison));
+    }
+    ::closedir(d);
+    std::sort(m_noms.begin(), m_noms.end());
+    for (const QByteArray& nom : m_noms)
+        m_fichiers << QFile::decodeName(nom);
+    std::sort(ecarts.begin(), ecarts.end());
+    for (auto& [nom, raison] : ecarts)
+        m_ecarts.push_back({dans(nom), std::move(raison)});
+}
+
+QByteArray ListeFichiers::dans(const QByteArray& nom) const {
+    QByteArray chemin = QFile::encodeName(m_dossier);
+    if (!chemin.endsWith('/')) chemin += '/';
+    return chemin + nom;
+}
+
+QByteArray ListeFichiers::chemin(int i) const {
+    return dans(m_noms.at(static_cast<std::size_t>(i)));
 }
 
 void Minuterie::setInterval(int ms) {

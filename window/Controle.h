@@ -12,6 +12,7 @@
 // places the widget. Colours are COLORREF values, 0x00BBGGRR.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -181,22 +182,36 @@ private:
 // The hidden list of the files of a folder that match a pattern, as the
 // file list of the picture bank keeps the MIDI pieces. Read once; the list
 // keeps its folder, so each entry's path does not depend on the current
-// directory.
+// directory. Names are kept as the bytes the folder holds: a name that is
+// not UTF-8 is listed, and opened, like any other.
 class ListeFichiers {
 public:
+    // An entry named like a file of the list that is not one.
+    struct Ecart {
+        QByteArray chemin; // absolute
+        QString raison;
+    };
+
     explicit ListeFichiers(QString motif) : m_motif(std::move(motif)) {}
     const QString& motif() const { return m_motif; }
-    const QStringList& fichiers() const { return m_fichiers; } // bare names
-    // The regular files of the folder (links followed) that match, by name,
-    // the pattern's case ignored.
+    const QStringList& fichiers() const { return m_fichiers; } // bare names, as text
+    // The regular files of the folder (links followed) whose name matches
+    // the pattern, the case ignored, in the order of their bytes; hidden
+    // files are left out. The other entries that match (a FIFO, a folder, a
+    // device, a link to nothing or a loop of links) are set aside with why.
     void lit(const QString& dossier);
     const QString& dossier() const { return m_dossier; }
-    QString chemin(int i) const; // the absolute path of entry i
+    QByteArray chemin(int i) const; // the absolute path of entry i, byte for byte
+    const std::vector<Ecart>& ecarts() const { return m_ecarts; }
 
 private:
+    QByteArray dans(const QByteArray& nom) const; // the path of a name of the folder
+
     QString m_motif;
     QString m_dossier;
     QStringList m_fichiers;
+    std::vector<QByteArray> m_noms; // the bytes of each entry's name
+    std::vector<Ecart> m_ecarts;
 };
 
 // A timer of the window: its interval and whether it runs. The view drives a

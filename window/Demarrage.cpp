@@ -13,7 +13,7 @@ namespace korvand {
 void JeuPoker::Form_Load() {
     // The MIDI pieces, listed once, from the program's own folder where
     // they ship, whatever folder the program was started from.
-    FileMid.lit(m_s.dossierProgramme);
+    listeMorceaux();
 
     // The display mode first: a screen too low asks for a switch to
     // 1024 x 768. A refusal ends the program here, before anything is

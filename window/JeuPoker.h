@@ -125,6 +125,9 @@ public:
     void Fréquence_MouseMove(int index);
 
     // ---- music ----
+    // Lists the pieces of the program's folder, with one line for each entry
+    // named like a piece that is not a regular file.
+    void listeMorceaux();
     void JoueMusic();
     void MusicTimer_Timer();
     void SSMusic_Click();

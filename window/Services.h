@@ -3,6 +3,7 @@
 // view and media/ give the real backends; tests give doubles.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -106,12 +107,13 @@ struct OuvertureMusique {
 };
 
 // The MIDI sequencer: one piece at a time, opened from an absolute path,
-// checked and read ahead before it is accepted.
+// checked and read ahead before it is accepted. The path is given byte for
+// byte: a file name need not be UTF-8.
 class Sequenceur {
 public:
     virtual ~Sequenceur() = default;
     // Closes what was open, then checks the file; nothing is open after a refusal.
-    virtual OuvertureMusique ouvre(const QString& chemin) = 0;
+    virtual OuvertureMusique ouvre(const QByteArray& chemin) = 0;
     virtual void joue() = 0;
     // Ticks played: 0 before the start, the length once the piece is done.
     virtual std::int64_t position() = 0;

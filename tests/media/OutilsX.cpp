@@ -238,4 +238,24 @@ bool disposeEcransVnc(const QString& socket, QSize ecran, const std::vector<QRec
     return false;
 }
 
+std::uint64_t fenetreMontree(const QByteArray& nom) {
+    Connexion c;
+    if (!c.x) return 0;
+    Window racine = 0, parent = 0;
+    Window* enfants = nullptr;
+    unsigned nombre = 0;
+    std::uint64_t trouvee = 0;
+    if (!XQueryTree(c.x, DefaultRootWindow(c.x), &racine, &parent, &enfants, &nombre)) return 0;
+    for (unsigned i = 0; i < nombre && !trouvee; ++i) {
+        XWindowAttributes a{};
+        char* n = nullptr;
+        if (XGetWindowAttributes(c.x, enfants[i], &a) && a.map_state == IsViewable &&
+            XFetchName(c.x, enfants[i], &n) && n && nom == n)
+            trouvee = enfants[i];
+        if (n) XFree(n);
+    }
+    if (enfants) XFree(enfants);
+    return trouvee;
+}
+
 } // namespace korvand::test

@@ -32,4 +32,8 @@ std::vector<QRect> crtcsAllumes(const QByteArray& affichage);
 // True when the server has applied the layout.
 bool disposeEcransVnc(const QString& socket, QSize ecran, const std::vector<QRect>& sorties);
 
+// The top-level window named `nom` (WM_NAME) once it is mapped; 0 while
+// there is none.
+std::uint64_t fenetreMontree(const QByteArray& nom);
+
 } // namespace korvand::test

@@ -191,16 +191,32 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(contenu);
     }
+    static Lecture lisChemin(const QString& chemin) {
+        QByteArray octets;
+        return lisFichier(QFile::encodeName(chemin), octets);
+    }
     QTemporaryDir m_dossier{QDir::tempPath() + QStringLiteral("/korvand midi XXXXXX")};
 };
 
 TEST_F(FichierMidi, ReadsARegularFileThroughItsAbsolutePathAndLinks) {
-    ecrit(QStringLiteral("pièce \"une\".mid"), ecris(0, 480, {uneNote()}));
-    Lecture l = lisFichier(chemin(QStringLiteral("pièce \"une\".mid")));
+    const QByteArray piece = ecris(0, 480, {uneNote()});
+    ecrit(QStringLiteral("pièce \"une\".mid"), piece);
+    QByteArray octets;
+    Lecture l = lisFichier(QFile::encodeName(chemin(QStringLiteral("pièce \"une\".mid"))), octets);
     EXPECT_TRUE(l.acceptee) << l.raison.toStdString();
     EXPECT_EQ(l.longueur, 960);
+    EXPECT_EQ(octets, piece); // the bytes that were checked, for the player
     ASSERT_TRUE(QFile::link(chemin(QStringLiteral("pièce \"une\".mid")), chemin(QStringLiteral("lien.mid"))));
-    EXPECT_TRUE(lisFichier(chemin(QStringLiteral("lien.mid"))).acceptee);
+    EXPECT_TRUE(lisChemin(chemin(QStringLiteral("lien.mid"))).acceptee);
+
+    // A name that is not UTF-8 opens from its bytes.
+    const QByteArray brut = QFile::encodeName(m_dossier.path()) + "/\xff\xfe.mid";
+    const int fd = ::open(brut.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, piece.constData(), static_cast<std::size_t>(piece.size())), piece.size());
+    ::close(fd);
+    EXPECT_TRUE(lisFichier(brut, octets).acceptee);
+    EXPECT_EQ(octets, piece);
 }
 
 TEST_F(FichierMidi, RefusesWhatIsNotARegularFileOrIsTooLarge) {
@@ -220,7 +236,7 @@ TEST_F(FichierMidi, RefusesWhatIsNotARegularFileOrIsTooLarge) {
     };
     for (const auto& r : refus) {
         SCOPED_TRACE(r.chemin.toStdString());
-        const Lecture l = lisFichier(r.chemin);
+        const Lecture l = lisChemin(r.chemin);
         EXPECT_FALSE(l.acceptee);
         EXPECT_TRUE(l.raison.contains(QLatin1String(r.raison))) << l.raison.toStdString();
     }
@@ -232,7 +248,7 @@ TEST_F(FichierMidi, AFifoIsRefusedWithoutBlocking) {
     ASSERT_EQ(::mkfifo(nom.constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(fifo, chemin(QStringLiteral("lien.mid"))));
     for (const QString& c : {fifo, chemin(QStringLiteral("lien.mid"))}) {
-        auto lecture = std::async(std::launch::async, [c] { return lisFichier(c); });
+        auto lecture = std::async(std::launch::async, [c] { return lisChemin(c); });
         if (lecture.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
             // Blocked in open(): a writer releases it, so the test ends.
             ADD_FAILURE() << "reading a FIFO blocked";

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace korvand;
 using korvand::test::Banc;
@@ -25,7 +27,9 @@ protected:
             b.ajouteMorceau(p);
         b->Form_Load();
     }
-    QString chemin(const QString& nom) const { return QDir(m_dossier.path()).filePath(nom); }
+    QByteArray chemin(const QString& nom) const {
+        return QFile::encodeName(QDir(m_dossier.path()).filePath(nom));
+    }
     QStringList lignesErreur(const std::string& sortie) const {
         return QString::fromStdString(sortie).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
@@ -39,27 +43,115 @@ void fichierVide(const QString& chemin) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
 }
 
+// Entries named like pieces that are not regular files, and why each is
+// skipped, in the order of their names.
+const struct {
+    const char* nom;
+    const char* raison;
+} Etranges[] = {
+    {"g.mid", "not a regular file (a folder)"},
+    {"h.mid", "not a regular file (a FIFO)"},
+    {"j.mid", "a link that leads nowhere"},
+    {"k.mid", "a loop of links"},
+    {"l.mid", "a loop of links"},
+    {"m.mid", "not a regular file (a device)"},
+};
+
+void creeEtranges(const QDir& dossier) {
+    const auto lien = [&dossier](const char* cible, const char* nom) {
+        ASSERT_EQ(::symlink(cible, QFile::encodeName(dossier.filePath(QString::fromLatin1(nom))).constData()),
+                  0);
+    };
+    ASSERT_TRUE(dossier.mkdir(QStringLiteral("g.mid")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dossier.filePath(QStringLiteral("h.mid"))).constData(), 0600), 0);
+    lien("absent", "j.mid");
+    lien("l.mid", "k.mid");
+    lien("k.mid", "l.mid");
+    lien("/dev/null", "m.mid");
+}
+
 // ---- the piece list ----
 
 TEST(ListeFichiers, RegularFilesMatchingThePatternByNameWithAbsolutePaths) {
     QTemporaryDir d;
     const QDir dossier(d.path());
-    for (const char* nom : {"b.mid", "A.MID", "c.midi", "d.mi", "e.txt", "f.mid.bak"})
+    for (const char* nom : {"b.mid", "A.MID", "c.midi", "d.mi", "e.txt", "f.mid.bak", ".cachee.mid"})
         fichierVide(dossier.filePath(QString::fromLatin1(nom)));
-    ASSERT_TRUE(dossier.mkdir(QStringLiteral("g.mid")));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(dossier.filePath(QStringLiteral("h.mid"))).constData(), 0600), 0);
+    creeEtranges(dossier);
     ASSERT_TRUE(
         QFile::link(dossier.filePath(QStringLiteral("b.mid")), dossier.filePath(QStringLiteral("i.mid"))));
-    ASSERT_TRUE(
-        QFile::link(dossier.filePath(QStringLiteral("absent")), dossier.filePath(QStringLiteral("j.mid"))));
+    // A name that is not UTF-8 is listed with its bytes.
+    const QByteArray brut = QFile::encodeName(d.path()) + "/n\xe9.mid";
+    ::close(::open(brut.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
 
     ListeFichiers l(QStringLiteral("*.mid*"));
     l.lit(d.path());
-    EXPECT_EQ(l.fichiers(),
-              QStringList({QStringLiteral("A.MID"), QStringLiteral("b.mid"), QStringLiteral("c.midi"),
-                           QStringLiteral("f.mid.bak"), QStringLiteral("i.mid")}));
-    EXPECT_EQ(l.chemin(1), dossier.filePath(QStringLiteral("b.mid")));
-    EXPECT_TRUE(QDir::isAbsolutePath(l.chemin(1)));
+    EXPECT_EQ(l.fichiers(), QStringList({QStringLiteral("A.MID"), QStringLiteral("b.mid"),
+                                         QStringLiteral("c.midi"), QStringLiteral("f.mid.bak"),
+                                         QStringLiteral("i.mid"), QFile::decodeName("n\xe9.mid")}));
+    EXPECT_EQ(l.chemin(1), QFile::encodeName(dossier.filePath(QStringLiteral("b.mid"))));
+    EXPECT_EQ(l.chemin(5), brut);
+
+    ASSERT_EQ(l.ecarts().size(), std::size(Etranges));
+    for (std::size_t i = 0; i < std::size(Etranges); ++i) {
+        SCOPED_TRACE(Etranges[i].nom);
+        EXPECT_EQ(l.ecarts()[i].chemin,
+                  QFile::encodeName(dossier.filePath(QString::fromLatin1(Etranges[i].nom))));
+        EXPECT_EQ(l.ecarts()[i].raison, QString::fromLatin1(Etranges[i].raison));
+    }
+}
+
+TEST_F(Musique, EachEntrySkippedByTheListGetsOneLineWithItsReason) {
+    creeEtranges(QDir(m_dossier.path()));
+    b.ajouteMorceau(QStringLiteral("a.mid"));
+    testing::internal::CaptureStderr();
+    b->Form_Load();
+    const QStringList lignes = lignesErreur(testing::internal::GetCapturedStderr());
+    ASSERT_EQ(lignes.size(), static_cast<qsizetype>(std::size(Etranges)));
+    for (std::size_t i = 0; i < std::size(Etranges); ++i)
+        EXPECT_EQ(lignes[static_cast<qsizetype>(i)],
+                  QStringLiteral("korvand: MIDI piece %1 skipped: %2")
+                      .arg(QFile::decodeName(chemin(QString::fromLatin1(Etranges[i].nom))),
+                           QString::fromLatin1(Etranges[i].raison)));
+    EXPECT_EQ(b.musique.ouvertures, QList<QByteArray>{chemin(QStringLiteral("a.mid"))});
+}
+
+TEST_F(Musique, ANameThatIsNotUtf8IsPlayedFromItsBytesAndReportedEscaped) {
+    const QByteArray brut = "pi\xe8"
+                            "ce\xff.mid"; // Latin-1, as an old folder may hold
+    b.ajouteMorceauBrut(brut);
+    b.ajouteMorceauBrut("z.mid", SequenceurTest::refuse(QStringLiteral("truncated header")));
+    b.hasard.script({0});
+    b->Form_Load();
+    EXPECT_EQ(b.musique.ouvertures, QList<QByteArray>{QFile::encodeName(m_dossier.path()) + '/' + brut});
+    EXPECT_EQ(b->SSMusic.caption(), QStringLiteral("1"));
+
+    // Refused now: its one line shows the bytes escaped.
+    b.musique.reponses[brut] = SequenceurTest::refuse(QStringLiteral("not a MIDI file"));
+    b.hasard.script({0, 0});
+    b.musique.positionCourante = 1920;
+    testing::internal::CaptureStderr();
+    b->MusicTimer.onTimer();
+    const QStringList lignes = lignesErreur(testing::internal::GetCapturedStderr());
+    ASSERT_EQ(lignes.size(), 3) << lignes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lignes[0], QStringLiteral("korvand: MIDI piece %1/pi\\xe8ce\\xff.mid skipped: not a MIDI file")
+                             .arg(m_dossier.path()));
+}
+
+TEST_F(Musique, AReportOfAPieceStaysOneInertLineWhateverItsName) {
+    const QString nom = QStringLiteral("a\nkorvand: forged\x1b[31m\r.mid");
+    b.ajouteMorceau(nom, SequenceurTest::refuse(QStringLiteral("not a MIDI file")));
+    testing::internal::CaptureStderr();
+    b->Form_Load();
+    const std::string sortie = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sortie.find('\x1b'), std::string::npos);
+    EXPECT_EQ(sortie.find('\r'), std::string::npos);
+    const QStringList lignes = lignesErreur(sortie);
+    ASSERT_EQ(lignes.size(), 2); // the piece, then nothing left to play
+    EXPECT_EQ(
+        lignes[0],
+        QStringLiteral("korvand: MIDI piece %1/a\\nkorvand: forged\\x1b[31m\\r.mid skipped: not a MIDI file")
+            .arg(m_dossier.path()));
 }
 
 TEST_F(Musique, TheListComesFromTheProgramFolderWhateverTheCurrentOne) {
@@ -70,7 +162,7 @@ TEST_F(Musique, TheListComesFromTheProgramFolderWhateverTheCurrentOne) {
     demarre({QStringLiteral("ici.mid")});
     QDir::setCurrent(avant);
     EXPECT_EQ(b->FileMid.fichiers(), QStringList{QStringLiteral("ici.mid")});
-    EXPECT_EQ(b.musique.ouvertures, QStringList{chemin(QStringLiteral("ici.mid"))});
+    EXPECT_EQ(b.musique.ouvertures, QList<QByteArray>{chemin(QStringLiteral("ici.mid"))});
 }
 
 // ---- start-up, the draw and the end of a piece ----
@@ -88,7 +180,7 @@ TEST_F(Musique, StartUpPlaysTheDrawnEntryThroughItsAbsolutePath) {
         EXPECT_EQ(banc->SSMusic.caption(), QString::number(i + 1));
         EXPECT_EQ(banc->SSMusic.picture(), images::MusiqueOn);
         EXPECT_EQ(banc->FichierMusique, pieces[i]);
-        EXPECT_EQ(banc.musique.ouvertures, QStringList{chemin(pieces[i])}); // verbatim, quotes and all
+        EXPECT_EQ(banc.musique.ouvertures, QList<QByteArray>{chemin(pieces[i])}); // verbatim, quotes and all
         // After the display check and the two bands.
         EXPECT_EQ(banc.journal.appels.mid(3),
                   QStringList({QStringLiteral("ferme"), QStringLiteral("ouvre"), QStringLiteral("joue")}));
@@ -143,7 +235,7 @@ TEST_F(Musique, AOneFileListPlaysItsPieceAgainUnderTheSameNumber) {
     b.musique.positionCourante = 1920;
     for (int fin = 0; fin < 3; ++fin)
         b->MusicTimer.onTimer();
-    EXPECT_EQ(b.musique.ouvertures, QStringList(4, chemin(QStringLiteral("seul.mid"))));
+    EXPECT_EQ(b.musique.ouvertures, QList<QByteArray>(4, chemin(QStringLiteral("seul.mid"))));
     EXPECT_EQ(b.musique.jeux, 4);
     EXPECT_EQ(b->SSMusic.caption(), QStringLiteral("1"));
 }
@@ -223,19 +315,19 @@ TEST_F(Musique, ARefusedFileIsSkippedForTheRestOfTheRun) {
     b->Form_Load();
     const QStringList lignes = lignesErreur(testing::internal::GetCapturedStderr());
     EXPECT_EQ(b.musique.ouvertures,
-              QStringList({chemin(QStringLiteral("a.mid")), chemin(QStringLiteral("b.mid"))}));
+              QList<QByteArray>({chemin(QStringLiteral("a.mid")), chemin(QStringLiteral("b.mid"))}));
     EXPECT_EQ(b->SSMusic.caption(), QStringLiteral("2")); // its number in the whole list
     EXPECT_EQ(b->FichierMusique, QStringLiteral("b.mid"));
     EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOn);
     ASSERT_EQ(lignes.size(), 1);
-    EXPECT_TRUE(lignes[0].contains(chemin(QStringLiteral("a.mid"))));
+    EXPECT_TRUE(lignes[0].contains(QFile::decodeName(chemin(QStringLiteral("a.mid")))));
     EXPECT_TRUE(lignes[0].contains(QStringLiteral("not a MIDI file")));
 
     // Later draws are among the others only.
     b.musique.positionCourante = 1920;
     for (int fin = 0; fin < 3; ++fin)
         b->MusicTimer.onTimer();
-    EXPECT_EQ(b.musique.ouvertures.mid(2), QStringList(3, chemin(QStringLiteral("b.mid"))));
+    EXPECT_EQ(b.musique.ouvertures.mid(2), QList<QByteArray>(3, chemin(QStringLiteral("b.mid"))));
 }
 
 TEST_F(Musique, WithEveryFileBadTheMusicFallsSilentUntilAClick) {

@@ -4,6 +4,8 @@
 #include "BanqueSons.h"
 #include "media/Midi.h"
 #include "media/SequenceurFluid.h"
+#include "media/SynthFluid.h"
+#include "tests/media/ServeurSonMuet.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,11 +14,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
+#include <future>
+#include <memory>
 #include <thread>
 
 using namespace korvand;
+using korvand::test::ServeurSonMuet;
 
 namespace {
 
@@ -27,7 +38,7 @@ class Sequenceur : public ::testing::Test {
 protected:
     // A piece of `temps` quarter notes at 120 beats per minute: a chord
     // held from the start, a note on every beat.
-    QString ecritPiece(const QString& nom, int temps) {
+    QByteArray ecritPiece(const QString& nom, int temps) {
         midi::Piste p;
         p.tempo(0, 500000);
         p.programme(0, 0, 0);
@@ -39,7 +50,7 @@ protected:
         QFile f(chemin);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(midi::ecris(0, Division, {p}));
-        return chemin;
+        return QFile::encodeName(chemin);
     }
 
     // Polls `condition` every 20 ms for at most `ms`.
@@ -58,8 +69,11 @@ protected:
 };
 
 TEST_F(Sequenceur, APiecePlaysToItsLengthAndThenReportsIt) {
-    // A name with a blank, a quote and an accent plays like any other.
-    const QString piece = ecritPiece(QStringLiteral("pièce \"courte\".mid"), 3); // 1.5 s
+    // A name with a blank, a quote, an accent and a byte that is not UTF-8
+    // plays like any other.
+    const QByteArray ecrite = ecritPiece(QStringLiteral("pièce \"courte\".mid"), 3); // 1.5 s
+    const QByteArray piece = ecrite.chopped(4) + "\xff.mid";
+    ASSERT_EQ(::rename(ecrite.constData(), piece.constData()), 0);
     SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
     // Asked before the synthesizer is ready: it starts as soon as it is.
     const OuvertureMusique o = s.ouvre(piece);
@@ -88,7 +102,7 @@ TEST_F(Sequenceur, APiecePlaysToItsLengthAndThenReportsIt) {
 }
 
 TEST_F(Sequenceur, ClosingInTheMiddleStopsEverySoundAtOnce) {
-    const QString piece = ecritPiece(QStringLiteral("longue.mid"), 40); // 20 s
+    const QByteArray piece = ecritPiece(QStringLiteral("longue.mid"), 40); // 20 s
     SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
     ASSERT_TRUE(s.attendPreparation(PreparationMax));
     ASSERT_TRUE(s.ouvre(piece).acceptee);
@@ -104,7 +118,7 @@ TEST_F(Sequenceur, ClosingInTheMiddleStopsEverySoundAtOnce) {
 }
 
 TEST_F(Sequenceur, AnUnknownDriverIsSkippedForTheNextOne) {
-    const QString piece = ecritPiece(QStringLiteral("courte.mid"), 3);
+    const QByteArray piece = ecritPiece(QStringLiteral("courte.mid"), 3);
     testing::internal::CaptureStderr();
     SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), {QStringLiteral("bogus"), QStringLiteral("file")});
     const bool prete = s.attendPreparation(PreparationMax);
@@ -119,7 +133,7 @@ TEST_F(Sequenceur, AnUnknownDriverIsSkippedForTheNextOne) {
 }
 
 TEST_F(Sequenceur, AMissingSoundfontRefusesEveryPieceWithItsReason) {
-    const QString piece = ecritPiece(QStringLiteral("courte.mid"), 3);
+    const QByteArray piece = ecritPiece(QStringLiteral("courte.mid"), 3);
     const QString absente = QDir(m_dossier.path()).filePath(QStringLiteral("absente.sf2"));
     SequenceurFluid s(absente, m_fichier);
     // Opened before the preparation has failed, a piece counts as played,
@@ -138,6 +152,25 @@ TEST_F(Sequenceur, AMissingSoundfontRefusesEveryPieceWithItsReason) {
     EXPECT_EQ(s.position(), 0); // nothing is open after a refusal
 }
 
+TEST_F(Sequenceur, NothingIsPreparedUntilAPieceIsAccepted) {
+    const QByteArray garbage = QFile::encodeName(QDir(m_dossier.path()).filePath(QStringLiteral("x.mid")));
+    QFile f(QFile::decodeName(garbage));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("MThd");
+    f.close();
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
+    for (const QByteArray& refuse : {garbage, garbage + ".absent"}) {
+        EXPECT_FALSE(s.ouvre(refuse).acceptee);
+        s.joue();
+        EXPECT_EQ(s.position(), 0);
+    }
+    // A folder whose pieces are all refused: no synthesizer, no output.
+    EXPECT_FALSE(s.preparationLancee());
+
+    ASSERT_TRUE(s.ouvre(ecritPiece(QStringLiteral("courte.mid"), 3)).acceptee);
+    EXPECT_TRUE(s.preparationLancee());
+}
+
 TEST_F(Sequenceur, AGarbageFileIsRefusedAndTheNextPiecePlays) {
     const QString garbage = QDir(m_dossier.path()).filePath(QStringLiteral("x.mid"));
     QFile f(garbage);
@@ -147,7 +180,7 @@ TEST_F(Sequenceur, AGarbageFileIsRefusedAndTheNextPiecePlays) {
     f.close();
     SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
     ASSERT_TRUE(s.attendPreparation(PreparationMax));
-    const OuvertureMusique o = s.ouvre(garbage);
+    const OuvertureMusique o = s.ouvre(QFile::encodeName(garbage));
     EXPECT_FALSE(o.acceptee);
     EXPECT_FALSE(o.lecteurIndisponible);
     EXPECT_FALSE(o.raison.isEmpty());
@@ -159,6 +192,56 @@ TEST_F(Sequenceur, AGarbageFileIsRefusedAndTheNextPiecePlays) {
     EXPECT_TRUE(attend(1500 + 2000, [&] { return s.position() == 3 * Division; }));
 }
 
+TEST_F(Sequenceur, APieceSwappedForAFifoAfterItsCheckPlaysTheBytesThatWereChecked) {
+    const QByteArray piece = ecritPiece(QStringLiteral("échangée.mid"), 3);
+    auto s = std::make_unique<SequenceurFluid>(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
+    const OuvertureMusique o = s->ouvre(piece);
+    ASSERT_TRUE(o.acceptee) << o.raison.toStdString();
+    // Swapped before the player starts: a FIFO with no writer would block
+    // whoever opened it by name.
+    ASSERT_EQ(::unlink(piece.constData()), 0);
+    ASSERT_EQ(::mkfifo(piece.constData(), 0600), 0);
+    s->joue();
+    ASSERT_TRUE(s->attendPreparation(PreparationMax));
+    EXPECT_TRUE(attend(1500 + 2000, [&] { return s->position() == o.longueur; }));
+
+    QElapsedTimer t;
+    t.start();
+    auto quitte = std::async(std::launch::async, [&s] { s.reset(); });
+    if (quitte.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the quit is blocked on the FIFO";
+        ::close(::open(piece.constData(), O_WRONLY | O_NONBLOCK)); // a writer releases it
+    }
+    quitte.get();
+    EXPECT_LT(t.elapsed(), 500);
+}
+
+TEST_F(Sequenceur, AQuitWhileASoundServerHoldsThePreparationIsQuickAndLeavesNothingBehind) {
+    const QTemporaryDir prise; // PulseAudio splits its server's address at blanks
+    ServeurSonMuet serveur(QFile::encodeName(prise.path()));
+    ASSERT_TRUE(serveur.pret());
+    auto s = std::make_unique<SequenceurFluid>(
+        QStringLiteral(KORVAND_SOUNDFONT), QStringList{QStringLiteral("pulseaudio"), QStringLiteral("file")});
+    ASSERT_TRUE(s->ouvre(ecritPiece(QStringLiteral("courte.mid"), 3)).acceptee);
+    s->joue();
+    if (!serveur.attendClient(PreparationMax)) GTEST_SKIP() << "this FluidSynth has no PulseAudio output";
+    // The preparation now waits inside FluidSynth for an answer that never
+    // comes.
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(s->libere()); // left to its thread
+    s.reset();
+    EXPECT_LT(t.elapsed(), 500);
+    EXPECT_EQ(SequenceurFluid::preparationsEnCours(), 1);
+
+    // The server goes: the thread stops at its next step, frees what it
+    // made, and ends, without trying the next output.
+    testing::internal::CaptureStderr();
+    serveur.ferme();
+    EXPECT_TRUE(attend(10000, [] { return SequenceurFluid::preparationsEnCours() == 0; }));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(Sequenceur, QuittingDuringThePreparationIsQuick) {
     QElapsedTimer t;
     t.start();
@@ -168,6 +251,102 @@ TEST_F(Sequenceur, QuittingDuringThePreparationIsQuick) {
         s.joue();
     }
     EXPECT_LT(t.elapsed(), 1500);
+}
+
+// ---- the game's pieces, rendered as the sequencer plays them ----
+
+bool enCours(fluid_player_t* lecteur) {
+    return fluid_player_get_status(lecteur) == FLUID_PLAYER_PLAYING;
+}
+
+// Reverb and chorus off, on both sides: their modulation runs on from one
+// piece to the next, so with them a later piece differs from a fresh
+// rendering in phase, though not in what sounds.
+void sansEffets(fluid_settings_t* reglages) {
+    fluid_settings_setint(reglages, "synth.reverb.active", 0);
+    fluid_settings_setint(reglages, "synth.chorus.active", 0);
+}
+
+QByteArray morceau(int n) {
+    return QByteArray(KORVAND_DOSSIER_MORCEAUX "/korvand-") + QByteArray::number(n) + ".mid";
+}
+
+// The sequencer's path, its samples loaded preset by preset, renders each
+// piece as FluidSynth's own player does with the whole soundfont loaded and
+// the file opened by name: the same length, the same sound, not silence.
+// The pieces follow each other on one synthesizer, as at a change of piece,
+// and the first comes back after the others.
+TEST(RenduMorceaux, EachPieceSoundsAsFluidSynthsOwnRenderingAtEveryChange) {
+    QString echec;
+    const Fluid* fl = chargeFluid(echec);
+    ASSERT_TRUE(fl) << echec.toStdString();
+    fluid_settings_t* reglages = reglagesSynthe(*fl, "sample");
+    sansEffets(reglages);
+    fluid_synth_t* synth = new_fluid_synth(reglages);
+    const int banque = chargeBanqueSons(*fl, synth, QStringLiteral(KORVAND_SOUNDFONT), echec);
+    ASSERT_GE(banque, 0) << echec.toStdString();
+    double gain = 0;
+    fluid_settings_getnum(reglages, "synth.gain", &gain);
+
+    constexpr int Bloc = 64; // frames
+    for (int n : {1, 2, 3, 1}) {
+        SCOPED_TRACE(n);
+        QByteArray octets;
+        const midi::Lecture l = midi::lisFichier(morceau(n), octets);
+        ASSERT_TRUE(l.acceptee) << l.raison.toStdString();
+        fluid_player_t* jeu = lancePiece(*fl, synth, octets, l.canaux);
+        ASSERT_TRUE(jeu);
+
+        fluid_settings_t* r = new_fluid_settings();
+        fluid_settings_setstr(r, "player.timing-source", "sample");
+        fluid_settings_setnum(r, "synth.gain", gain);
+        sansEffets(r);
+        fluid_synth_t* s = new_fluid_synth(r);
+        ASSERT_NE(fluid_synth_sfload(s, KORVAND_SOUNDFONT, 1), FLUID_FAILED);
+        fluid_player_t* propre = new_fluid_player(s);
+        fluid_player_add(propre, morceau(n).constData());
+        fluid_player_play(propre);
+
+        std::int64_t tramesJeu = 0, tramesPropre = 0;
+        double energie = 0, ecart = 0;
+        float a[2 * Bloc], b[2 * Bloc];
+        while (enCours(jeu) || enCours(propre)) {
+            std::fill(std::begin(a), std::end(a), 0.f);
+            std::fill(std::begin(b), std::end(b), 0.f);
+            if (enCours(jeu)) {
+                fluid_synth_write_float(synth, Bloc, a, 0, 2, a, 1, 2);
+                tramesJeu += Bloc;
+            }
+            if (enCours(propre)) {
+                fluid_synth_write_float(s, Bloc, b, 0, 2, b, 1, 2);
+                tramesPropre += Bloc;
+            }
+            for (int i = 0; i < 2 * Bloc; ++i) {
+                energie += double{b[i]} * b[i];
+                ecart += (double{a[i]} - b[i]) * (double{a[i]} - b[i]);
+            }
+        }
+        // The player ends when its last voice has died away, which rounding
+        // may move by a block.
+        EXPECT_LE(std::abs(tramesJeu - tramesPropre), 441)
+            << tramesJeu << " and " << tramesPropre << " frames";
+        EXPECT_GT(tramesJeu, 44100 * 30); // the pieces last over a minute
+        const double efficace = std::sqrt(energie / static_cast<double>(2 * tramesPropre));
+        EXPECT_GT(efficace, 0.01); // -40 dB: music, not silence
+        // Samples loaded one by one differ at their very start from the same
+        // samples read inside the whole soundfont, where the interpolation
+        // sees their neighbours: some 50 dB below the music, at the attacks.
+        // Without its drums, a piece differs by 32 dB or less.
+        EXPECT_LT(ecart, energie * 1e-4) << "the difference is " << 10 * std::log10(ecart / energie) << " dB";
+
+        delete_fluid_player(propre);
+        delete_fluid_synth(s);
+        delete_fluid_settings(r);
+        delete_fluid_player(jeu);
+    }
+    delete_fluid_synth(synth);
+    delete_fluid_settings(reglages);
+    ::close(banque);
 }
 
 } // namespace

@@ -19,6 +19,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -149,10 +152,10 @@ public:
         return o;
     }
 
-    OuvertureMusique ouvre(const QString& chemin) override {
+    OuvertureMusique ouvre(const QByteArray& chemin) override {
         note(QStringLiteral("ouvre"));
         ouvertures << chemin;
-        const auto it = reponses.find(QFileInfo(chemin).fileName());
+        const auto it = reponses.find(chemin.mid(chemin.lastIndexOf('/') + 1));
         return it != reponses.end() ? it->second : refuse(QStringLiteral("not a MIDI file"));
     }
     void joue() override {
@@ -168,8 +171,8 @@ public:
         ++fermetures;
     }
 
-    std::map<QString, OuvertureMusique> reponses; // by bare file name
-    QStringList ouvertures;                       // the paths, as given
+    std::map<QByteArray, OuvertureMusique> reponses; // by bare file name
+    QList<QByteArray> ouvertures;                    // the paths, as given
     std::int64_t positionCourante = 0;
     int jeux = 0;
     int fermetures = 0;
@@ -239,8 +242,13 @@ struct Banc {
     // A piece in the program's folder (an empty file: the sequencer double
     // reads nothing) and the sequencer's answer to it.
     void ajouteMorceau(const QString& nom, const OuvertureMusique& reponse = SequenceurTest::accepte()) {
-        QFile f(QDir(services.dossierProgramme).filePath(nom));
-        f.open(QIODevice::WriteOnly);
+        ajouteMorceauBrut(QFile::encodeName(nom), reponse);
+    }
+    // A name given byte for byte, which need not be UTF-8.
+    void ajouteMorceauBrut(const QByteArray& nom,
+                           const OuvertureMusique& reponse = SequenceurTest::accepte()) {
+        const QByteArray chemin = QFile::encodeName(services.dossierProgramme) + '/' + nom;
+        ::close(::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
         musique.reponses[nom] = reponse;
     }
 
