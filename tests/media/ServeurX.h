@@ -21,8 +21,12 @@ public:
     // `autres`: more options for the server, such as "-extension RANDR".
     ServeurX(Genre genre, QSize taille, const QStringList& autres = {}) {
         const QString geometrie = QStringLiteral("%1x%2").arg(taille.width()).arg(taille.height());
+        // -noreset: an X server starts over when its last client leaves, and
+        // refuses the clients that come meanwhile. A test that looks in and
+        // leaves again (a window's name every few milliseconds) would make it
+        // refuse the game it is waiting for.
         QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")};
+                              QStringLiteral("tcp"), QStringLiteral("-noreset")};
         if (genre == Genre::Xvnc)
             arguments << QStringLiteral("-rfbport") << QStringLiteral("-1")
                       << QStringLiteral("-SecurityTypes") << QStringLiteral("None")
