@@ -5,9 +5,9 @@
 // skipped there with one line on standard error. Each piece is drawn from
 // the game's one random source among the entries not refused during this
 // run; the sequencer checks the file before it plays it, and a refused file
-// is skipped for the rest of the run with the same line. With nothing left to play the
-// music goes silent (the off look) until the player clicks the button
-// again. A one-second timer notices the end of a piece and draws the next;
+// is skipped for the rest of the run with the same line. With nothing left
+// to play the music goes silent (the off look) until the player clicks the
+// button again. A one-second timer notices the end of a piece and draws the next;
 // the title blinks at the piece's tempo while it plays.
 #include "window/JeuPoker.h"
 
