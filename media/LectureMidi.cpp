@@ -15,6 +15,12 @@
 // Meta and system-exclusive events cancel the running status. The player
 // refuses escapes (F7) and system messages (F1..FE) in a file, and meta
 // events of the types it reads whose length is wrong; so do we.
+//
+// Besides checking, the walk notes what the player will need: the length,
+// the tempo at the first note, the channels that sound, and the instrument
+// each of them starts with (the bank selects and program changes sent up to
+// its first note), so that the instruments can be loaded before the piece
+// starts.
 #include "media/Midi.h"
 
 #include "window/FichierRegulier.h"
@@ -25,6 +31,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -73,6 +81,27 @@ struct Tempo {
     std::uint32_t valeur;
 };
 
+// A bank select or a program change, for the instrument of its channel.
+struct Reglage {
+    enum Genre { BanqueMsb, BanqueLsb, Programme };
+    std::int64_t tick;
+    int canal;
+    Genre genre;
+    int valeur;
+};
+
+constexpr std::int64_t Jamais = std::numeric_limits<std::int64_t>::max();
+
+// What the tracks tell, gathered track after track.
+struct Collecte {
+    std::vector<Tempo> tempos;
+    std::vector<Reglage> reglages;
+    std::array<std::int64_t, Canaux> premieresNotes{};
+    std::uint16_t canaux = 0;
+
+    Collecte() { premieresNotes.fill(Jamais); }
+};
+
 // Walks the events of one track.
 class LecteurPiste {
 public:
@@ -80,7 +109,7 @@ public:
         : m_p(debut), m_taille(taille), m_numero(numero) {}
 
     // Returns an empty text when the track is well formed.
-    QString lis(std::vector<Tempo>& tempos, std::int64_t& premiereNote, std::uint16_t& canaux) {
+    QString lis(Collecte& c) {
         std::int64_t tick = 0;
         unsigned statut = 0; // running status: the last channel status, 0 none
         while (m_pos < m_taille) {
@@ -99,9 +128,24 @@ public:
             if (octet < 0xF0) {
                 const std::size_t donnees = (octet & 0xE0) == 0xC0 ? 1 : 2; // Cn, Dn: one byte
                 if (m_taille - m_pos < donnees) return finInattendue();
-                if ((octet & 0xF0) == 0x90 && m_p[m_pos + 1] > 0) {
-                    canaux |= static_cast<std::uint16_t>(1u << (octet & 0x0F));
-                    if (tick < premiereNote) premiereNote = tick;
+                const int canal = static_cast<int>(octet & 0x0F);
+                const int d0 = m_p[m_pos];
+                switch (octet & 0xF0) {
+                case 0x90:
+                    if (m_p[m_pos + 1] > 0) {
+                        c.canaux |= static_cast<std::uint16_t>(1u << canal);
+                        c.premieresNotes[static_cast<std::size_t>(canal)] =
+                            std::min(c.premieresNotes[static_cast<std::size_t>(canal)], tick);
+                    }
+                    break;
+                case 0xB0:
+                    if (d0 == 0 || d0 == 32)
+                        c.reglages.push_back(
+                            {tick, canal, d0 == 0 ? Reglage::BanqueMsb : Reglage::BanqueLsb, m_p[m_pos + 1]});
+                    break;
+                case 0xC0:
+                    c.reglages.push_back({tick, canal, Reglage::Programme, d0});
+                    break;
                 }
                 m_pos += donnees;
                 statut = octet;
@@ -127,7 +171,8 @@ public:
                 const unsigned char* d = m_p + m_pos;
                 m_pos += longueur;
                 statut = 0;
-                if (type == 0x51) tempos.push_back({tick, (std::uint32_t{d[0]} << 16) | (d[1] << 8) | d[2]});
+                if (type == 0x51)
+                    c.tempos.push_back({tick, (std::uint32_t{d[0]} << 16) | (d[1] << 8) | d[2]});
                 if (type == 0x2F) {
                     m_fin = tick;
                     return {}; // whatever follows in the chunk is not played
@@ -190,8 +235,7 @@ Lecture lis(const char* octets, std::size_t n) {
     if (division == 0) return refus(QStringLiteral("division 0"));
     r.division = static_cast<int>(division);
 
-    std::vector<Tempo> tempos;
-    std::int64_t premiereNote = std::numeric_limits<std::int64_t>::max();
+    Collecte c;
     std::size_t pos = 14;
     for (int lues = 0; lues < r.pistes;) {
         if (n - pos < 8) return refus(QStringLiteral("track %1 missing: the file ends").arg(lues + 1));
@@ -204,22 +248,48 @@ Lecture lis(const char* octets, std::size_t n) {
             return refus(QStringLiteral("chunk \"%1\" runs past the end of the file").arg(type));
         if (type == QLatin1String("MTrk")) {
             LecteurPiste piste(p + pos + 8, longueur, ++lues);
-            if (QString e = piste.lis(tempos, premiereNote, r.canaux); !e.isEmpty()) return refus(e);
+            if (QString e = piste.lis(c); !e.isEmpty()) return refus(e);
             if (piste.fin() > r.longueur) r.longueur = piste.fin();
         }
         pos += 8 + std::size_t{longueur};
     }
-    if (premiereNote == std::numeric_limits<std::int64_t>::max()) return refus(QStringLiteral("no note"));
+    const std::int64_t premiereNote = *std::min_element(c.premieresNotes.begin(), c.premieresNotes.end());
+    if (premiereNote == Jamais) return refus(QStringLiteral("no note"));
+    r.canaux = c.canaux;
 
     // The tempo in force when the first note sounds: the latest Set Tempo
     // at or before it; at the same tick the later track wins, as it does
     // when the player sends them.
     std::int64_t tickTempo = -1;
-    for (const Tempo& t : tempos)
+    for (const Tempo& t : c.tempos)
         if (t.tick <= premiereNote && t.tick >= tickTempo) {
             tickTempo = t.tick;
             r.tempo = t.valeur;
         }
+
+    // Each channel's instrument at its first note: its settings up to that
+    // tick, in the order the player sends them (by tick, then by track).
+    std::stable_sort(c.reglages.begin(), c.reglages.end(),
+                     [](const Reglage& a, const Reglage& b) { return a.tick < b.tick; });
+    std::array<Instrument, Canaux> courants{};
+    for (const Reglage& g : c.reglages) {
+        const auto canal = static_cast<std::size_t>(g.canal);
+        // After its first note, or on a channel with no note: nothing to prepare.
+        if (g.tick > c.premieresNotes[canal] || c.premieresNotes[canal] == Jamais) continue;
+        Instrument& i = courants[canal];
+        switch (g.genre) {
+        case Reglage::BanqueMsb:
+            i.banqueMsb = g.valeur;
+            break;
+        case Reglage::BanqueLsb:
+            i.banqueLsb = g.valeur;
+            break;
+        case Reglage::Programme:
+            i.programme = g.valeur;
+            r.instruments[canal] = i;
+            break;
+        }
+    }
     r.acceptee = true;
     return r;
 }

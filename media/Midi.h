@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,18 @@ inline constexpr std::uint32_t TempoParDefaut = 500000;
 // The player keeps at most this many tracks.
 inline constexpr int PistesMax = 128;
 
+// What a channel plays its first note with, as the piece sets it before (or
+// at the tick of) that note: the bank select controllers (0 and 32) and the
+// program change, each -1 where the piece sets none.
+struct Instrument {
+    int banqueMsb = -1;
+    int banqueLsb = -1;
+    int programme = -1;
+    bool operator==(const Instrument&) const = default;
+};
+
+inline constexpr int Canaux = 16;
+
 struct Lecture {
     bool acceptee = false;
     QString raison;                       // why the file was refused
@@ -31,6 +44,7 @@ struct Lecture {
     int division = 0;                     // ticks per quarter note
     int pistes = 0;
     std::uint16_t canaux = 0; // bit n: channel n + 1 sounds a note
+    std::array<Instrument, Canaux> instruments{};
 };
 
 // Reads the bytes of a whole file; never reads outside them.

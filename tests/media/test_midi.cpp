@@ -14,7 +14,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -177,6 +179,78 @@ TEST(LectureMidi, AcceptsOrRefusesEachFile) {
             EXPECT_EQ(l.tempo, c.tempo);
         } else {
             EXPECT_TRUE(l.raison.contains(QLatin1String(c.raison))) << l.raison.toStdString();
+        }
+    }
+}
+
+// The instrument each channel starts with: what the player will have sent
+// on that channel up to its first note, in the order it sends it.
+TEST(LectureMidi, NotesTheInstrumentEachChannelStartsWith) {
+    using I = Instrument;
+    const struct {
+        const char* nom;
+        std::function<std::vector<Piste>()> pistes;
+        std::map<int, I> attendus; // by channel; the others: none
+    } cas[] = {
+        {"no program change: the reset's own", [] { return std::vector<Piste>{uneNote()}; }, {}},
+        {"a program, then the note",
+         [] {
+             Piste p = uneNote(10);
+             p.programme(0, 0, 24);
+             return std::vector<Piste>{p};
+         },
+         {{0, I{-1, -1, 24}}}},
+        {"the bank selects before the program",
+         [] {
+             Piste p = uneNote(10);
+             p.controle(0, 0, 0, 1);
+             p.controle(0, 0, 32, 3);
+             p.programme(5, 0, 48);
+             return std::vector<Piste>{p};
+         },
+         {{0, I{1, 3, 48}}}},
+        {"the last program before the note; one after it is the player's",
+         [] {
+             Piste p = uneNote(100);
+             p.programme(0, 0, 1);
+             p.programme(50, 0, 2);
+             p.programme(100, 0, 3); // at the note's own tick
+             p.programme(200, 0, 4);
+             p.controle(150, 0, 0, 9);
+             return std::vector<Piste>{p};
+         },
+         {{0, I{-1, -1, 3}}}},
+        {"across tracks: by tick, then the later track",
+         [] {
+             Piste a = uneNote(480);
+             a.programme(240, 0, 11);
+             a.programme(0, 0, 10);
+             Piste b;
+             b.programme(240, 0, 12);
+             b.programme(0, 9, 25); // a channel with no note
+             b.note(0, 2, 40, 80, 100);
+             b.programme(0, 2, 33);
+             return std::vector<Piste>{a, b};
+         },
+         {{0, I{-1, -1, 12}}, {2, I{-1, -1, 33}}}},
+        {"drums: channel 10 keeps its program",
+         [] {
+             Piste p;
+             p.programme(0, 9, 16);
+             p.note(0, 9, 36, 100, 120);
+             return std::vector<Piste>{p};
+         },
+         {{9, I{-1, -1, 16}}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Lecture l = lis(ecris(1, 480, c.pistes()));
+        ASSERT_TRUE(l.acceptee) << l.raison.toStdString();
+        for (int canal = 0; canal < Canaux; ++canal) {
+            const auto it = c.attendus.find(canal);
+            EXPECT_EQ(l.instruments[static_cast<std::size_t>(canal)],
+                      it != c.attendus.end() ? it->second : I{})
+                << "channel " << canal + 1;
         }
     }
 }
