@@ -68,15 +68,24 @@ int main(int argc, char* argv[]) {
     jeu.services().ecran = &fenetre;
     pompe.setFenetre(&fenetre);
     signaux.setQuitte([&] { fenetre.appelle([&] { jeu.Fin_Click(); }); });
+    // The music answers on its own thread: the answer is followed on the
+    // window's.
+    musique.setAvis([&] {
+        QMetaObject::invokeMethod(
+            &fenetre, [&] { fenetre.appelle([&] { jeu.suitMusique(); }); }, Qt::QueuedConnection);
+    });
 
     jeu.Form_Load();
-    if (jeu.termine()) return 0;
+    if (jeu.termine()) {
+        musique.libere();
+        return 0;
+    }
     fenetre.synchronise(); // what the last steps of start-up changed (the music)
     const int code = QApplication::exec();
-    // The window is gone and the display mode is back. A preparation of the
-    // music that a sound server or a slow disk still holds is not waited
-    // for: its thread is inside FluidSynth, so the process ends here,
-    // without the destructors that would free what that thread uses.
+    // The window is gone and the display mode is back. The music is given a
+    // tenth of a second to end; a thread that a sound server or a slow disk
+    // still holds inside FluidSynth is not waited for: the process ends
+    // here, without the destructors that would free what that thread uses.
     if (!musique.libere()) {
         std::fflush(nullptr);
         std::_Exit(code);

@@ -18,23 +18,24 @@ namespace korvand {
     X(fluid_settings_setstr)                                                                                 \
     X(fluid_settings_setint)                                                                                 \
     X(fluid_settings_setnum)                                                                                 \
+    X(fluid_settings_getnum)                                                                                 \
     X(new_fluid_synth)                                                                                       \
     X(delete_fluid_synth)                                                                                    \
     X(fluid_synth_sfload)                                                                                    \
     X(fluid_synth_system_reset)                                                                              \
     X(fluid_synth_unset_program)                                                                             \
+    X(fluid_synth_program_change)                                                                            \
+    X(fluid_synth_cc)                                                                                        \
     X(fluid_synth_all_sounds_off)                                                                            \
-    X(fluid_synth_get_active_voice_count)                                                                    \
     X(fluid_synth_reverb_on)                                                                                 \
     X(fluid_synth_chorus_on)                                                                                 \
-    X(new_fluid_audio_driver)                                                                                \
+    X(fluid_synth_process)                                                                                   \
+    X(new_fluid_audio_driver2)                                                                               \
     X(delete_fluid_audio_driver)                                                                             \
     X(new_fluid_player)                                                                                      \
     X(delete_fluid_player)                                                                                   \
     X(fluid_player_add_mem)                                                                                  \
     X(fluid_player_play)                                                                                     \
-    X(fluid_player_stop)                                                                                     \
-    X(fluid_player_join)                                                                                     \
     X(fluid_player_get_status)                                                                               \
     X(fluid_player_get_current_tick)                                                                         \
     X(fluid_set_log_function)

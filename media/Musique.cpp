@@ -4,11 +4,14 @@
 // start-up (FileMid); an entry so named that is not a regular file is
 // skipped there with one line on standard error. Each piece is drawn from
 // the game's one random source among the entries not refused during this
-// run; the sequencer checks the file before it plays it, and a refused file
-// is skipped for the rest of the run with the same line. With nothing left
-// to play the music goes silent (the off look) until the player clicks the
-// button again. A one-second timer notices the end of a piece and draws the next;
-// the title blinks at the piece's tempo while it plays.
+// run and asked of the sequencer, which runs on a thread of its own: it
+// reads and checks the file there and answers (suitMusique). A refused file
+// is skipped for the rest of the run with the same line, and another is
+// drawn. With nothing left to play the music goes silent (the off look)
+// until the player clicks the button again. The button's number, the
+// length and the tempo are those of the answer. A one-second timer notices
+// the end of a piece and draws the next; the title blinks at the piece's
+// tempo while it plays. The window never waits for the music.
 #include "window/JeuPoker.h"
 
 #include "assets/Images.h"
@@ -54,53 +57,66 @@ bool JeuPoker::musiqueActive() const {
 void JeuPoker::JoueMusic() {
     const QStringList& pieces = FileMid.fichiers();
     m_musiquesRefusees.resize(static_cast<std::size_t>(pieces.size()), false);
-    // Each turn either plays a piece or refuses one for good: at most one
-    // turn per entry, then the silent state.
-    for (;;) {
-        std::vector<int> jouables;
-        for (int i = 0; i < pieces.size(); ++i)
-            if (!m_musiquesRefusees[static_cast<std::size_t>(i)]) jouables.push_back(i);
-        if (jouables.empty()) {
-            eteintMusique();
-            signale(QStringLiteral("no playable MIDI piece in %1")
-                        .arg(echappeNom(QFile::encodeName(FileMid.dossier()))));
-            return;
-        }
-        const int i =
-            jouables[static_cast<std::size_t>(m_s.hasard->entier(static_cast<int>(jouables.size())))];
-        FichierMusique = pieces[i];
-        SSMusic.setCaption(QString::number(i + 1));
+    std::vector<int> jouables;
+    for (int i = 0; i < pieces.size(); ++i)
+        if (!m_musiquesRefusees[static_cast<std::size_t>(i)]) jouables.push_back(i);
+    if (jouables.empty()) {
+        eteintMusique();
+        signale(QStringLiteral("no playable MIDI piece in %1")
+                    .arg(echappeNom(QFile::encodeName(FileMid.dossier()))));
+        return;
+    }
+    const int i = jouables[static_cast<std::size_t>(m_s.hasard->entier(static_cast<int>(jouables.size())))];
+    FichierMusique = pieces[i];
+    // The button shows the number of the piece that plays, once the music
+    // says it does.
+    SSMusic.setCaption(QString());
+    m_morceauOuvert = false;
+    m_demandeMusique = ++m_demandesMusique;
+    m_morceauDemande = i;
+    // The music checks the piece and answers (suitMusique); the window goes on.
+    m_s.musique->joue(m_demandeMusique, i, FileMid.chemin(i));
+}
 
-        m_s.musique->ferme();
-        const OuvertureMusique o = m_s.musique->ouvre(FileMid.chemin(i));
-        if (!o.acceptee) {
-            if (o.lecteurIndisponible) {
-                // Nothing could play, whichever file: one line, and silence.
-                eteintMusique();
-                signale(QStringLiteral("no music: %1").arg(o.raison));
-                return;
-            }
-            m_musiquesRefusees[static_cast<std::size_t>(i)] = true;
-            signaleEcart(FileMid.chemin(i), o.raison);
-            continue;
-        }
-
-        m_s.musique->joue();
+void JeuPoker::suitMusique() {
+    // An answer to a request since superseded, or to one made before the
+    // music was switched off: nothing to do.
+    const EtatMusique e = m_s.musique->etat();
+    if (e.demande != m_demandeMusique) return;
+    switch (e.issue) {
+    case EtatMusique::Issue::Aucune:
+        return;
+    case EtatMusique::Issue::Refusee:
+        // This file is skipped for the rest of the run; another is drawn.
+        m_musiquesRefusees[static_cast<std::size_t>(m_morceauDemande)] = true;
+        signaleEcart(FileMid.chemin(m_morceauDemande), e.raison);
+        JoueMusic();
+        return;
+    case EtatMusique::Issue::Indisponible:
+        // Nothing could play, whichever file: one line, and silence.
+        eteintMusique();
+        signale(QStringLiteral("no music: %1").arg(e.raison));
+        return;
+    case EtatMusique::Issue::Joue:
         m_morceauOuvert = true;
-        LongueurMusique = QString::number(o.longueur);
-        TempoMusique = battementsParMinute(o.tempo);
+        SSMusic.setCaption(QString::number(e.morceau + 1));
+        LongueurMusique = QString::number(e.longueur);
+        TempoMusique = battementsParMinute(e.tempo);
         TitreTimer.setEnabled(true);
         MusicTimer.setEnabled(true);
-        TitreTimer.setInterval(intervalleTitre(o.tempo, TitreTimer.interval()));
+        TitreTimer.setInterval(intervalleTitre(e.tempo, TitreTimer.interval()));
         return;
     }
 }
 
 void JeuPoker::MusicTimer_Timer() {
-    // Before the first piece (the consent dialog's wait) and after a
-    // switch-off nothing is open: nothing to ask, nothing to compare.
+    // Before the first piece (the consent dialog's wait), while a piece is
+    // being checked and after a switch-off nothing plays: nothing to
+    // compare.
     if (!m_morceauOuvert) return;
-    PositionMusique = QString::number(m_s.musique->position());
+    const EtatMusique e = m_s.musique->etat();
+    if (e.demande != m_demandeMusique) return;
+    PositionMusique = QString::number(e.position);
     if (PositionMusique != LongueurMusique) return;
     MusicTimer.setEnabled(false);
     TitreTimer.setEnabled(false);
@@ -114,8 +130,9 @@ void JeuPoker::eteintMusique() {
     MusicTimer.setEnabled(false);
     TitreTimer.setEnabled(false);
     TitreImage.setPicture(images::Titre1);
-    m_s.musique->ferme();
+    m_s.musique->arrete();
     m_morceauOuvert = false;
+    m_demandeMusique = 0; // no answer awaited
 }
 
 void JeuPoker::SSMusic_Click() {

@@ -1,33 +1,39 @@
 // The MIDI sequencer on FluidSynth.
 //
-// Threads. The settings, the synthesizer, the soundfont and the audio
-// output are prepared on a thread of their own, so the window never waits
-// for them. The preparation starts with the first piece accepted, which the
-// start-up asks for once the window is shown, so it does not compete with
-// the window's own start either; a folder whose pieces are all refused
-// starts no synthesizer and no output at all. A piece asked for meanwhile
-// starts as soon as they are ready. Everything they share sits in `Etat`
-// under one mutex.
+// One music thread. It owns every FluidSynth object (the settings, the
+// synthesizer, the soundfont, the audio output, the player of each piece)
+// and makes every call into FluidSynth: loading the library, preparing the
+// synthesizer, reading and checking each piece, choosing its instruments,
+// starting and deleting its player, freeing everything at the end. The
+// window only posts requests (play a piece, stop, end) and reads what the
+// thread publishes: the answer to the last piece asked for and how far it
+// has played. The window never waits for the music: a request returns at
+// once, and a request the thread has not taken up yet is superseded by the
+// next one, so a burst of clicks costs one piece.
 //
-// Memory. The soundfont's samples are loaded preset by preset, as the
+// Rendering. The audio output has a thread of its own that asks for sound
+// period after period (FluidSynth's outputs through new_fluid_audio_driver2,
+// or our own silent output when no sound device opens); each period is
+// rendered by rendPeriode() under the `rendu` lock. The player is timed by
+// the samples rendered, so its callbacks run only inside that rendering:
+// the music thread adds a player and deletes one with `rendu` held, so no
+// callback of a player can be running while it is deleted, or run after.
+// (A player on FluidSynth's own timer thread cannot be deleted safely: the
+// deletion frees the piece's tracks before it stops that thread, and a
+// callback under way, such as the first of a piece, which sends every note
+// of its first chord, reads them after they are freed.)
+//
+// Instruments. The soundfont's samples are loaded preset by preset, as the
 // channels choose them (media/SynthFluid.h): a General MIDI soundfont of
-// 150 MB costs the few instruments a piece plays, and a change of piece
-// loads the new ones and frees the others.
+// 150 MB costs the few instruments a piece plays. The music thread gives
+// each channel its first instrument before the piece starts, so the samples
+// load there, not on the output's thread; afterwards the memory they freed
+// is given back to the system.
 //
-// Players. Each piece gets a new player on the long-lived synthesizer. The
-// player runs on its own timer thread ("player.timing-source" = "system")
-// rather than inside the audio thread: a sample-timed player hooks itself
-// into a list that the audio thread walks without a lock, so it could not
-// be deleted safely while the output runs. The synthesizer's own calls are
-// locked (FluidSynth's thread-safe API), so the player's thread may call
-// them. The player is handed the bytes the MIDI reader read and checked,
-// from memory (FluidSynth copies them): nothing of FluidSynth opens a piece
-// by name, so a name swapped for a FIFO after its check can never block
-// the player's thread, nor the window that joins it.
-//
-// Closing stops the player, gives a call of its timer that was already
-// under way the time to finish, deletes it, and turns every sound off at
-// once so that no note hangs on.
+// Quitting. libere() asks the thread to end and waits a tenth of a second
+// at most. A thread still inside FluidSynth then (a sound server that does
+// not answer, a slow disk) is left to end on its own: it looks at the quit
+// between its steps, tries nothing further, and frees what it made.
 #include "media/SequenceurFluid.h"
 
 #include "media/BibliothequeFluid.h"
@@ -35,11 +41,16 @@
 #include "media/SynthFluid.h"
 #include "window/Signale.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -49,316 +60,441 @@ namespace korvand {
 namespace {
 
 using namespace std::chrono_literals;
+using Horloge = std::chrono::steady_clock;
 
-// The player's timer period is 4 ms; a call under way at the stop has long
-// finished after this.
-constexpr auto DelaiArretLecteur = 12ms;
-// How long quitting waits for a preparation that is still running: one
-// about to finish frees what it made; one that a sound server or a slow
-// disk holds is left to its thread.
-constexpr auto AttenteFinPreparation = 100ms;
-// The file output wakes every 441 samples (10 ms at 44.1 kHz), not every
-// millisecond.
-constexpr int PeriodeFichier = 441;
+// How long quitting waits for the music thread.
+constexpr auto AttenteFin = 100ms;
+// The silent output renders 441 frames at a time: 10 ms at 44.1 kHz.
+constexpr int PeriodeSilence = 441;
+// Behind by more than this (a long stall), the silent output starts its
+// clock again rather than rendering the missed periods in one burst.
+constexpr auto RetardMax = 1s;
+// The distinct FluidSynth messages printed in a run, at most: a dense chord
+// may overflow the voices at every period with the same message.
+constexpr int MessagesMax = 100;
 
-// The preparing threads still running, those left at quit included.
-std::atomic<int> g_preparations{0};
+// The music threads still running, those left at quit included.
+std::atomic<int> g_fils{0};
 
 // FluidSynth's log. While the output is being probed, failures are expected
 // (no sound server, no sound card): the last error is kept for our own line
-// and nothing is printed. Afterwards an error is a real problem: one line.
+// and nothing is printed. Afterwards an error is a real problem: one line,
+// once per run for each message.
 thread_local bool t_preparation = false;
 thread_local QString t_derniereErreur;
 
 void journalFluid(int niveau, const char* message, void*) {
     if (niveau > FLUID_ERR) return;
+    const QString texte = QString::fromLocal8Bit(message);
     if (t_preparation) {
-        t_derniereErreur = QString::fromLocal8Bit(message);
+        t_derniereErreur = texte;
         return;
     }
-    signale(QStringLiteral("fluidsynth: %1").arg(QString::fromLocal8Bit(message)));
+    static std::mutex mutex;
+    static QSet<QString> dits;
+    {
+        std::lock_guard verrou(mutex);
+        if (dits.contains(texte) || dits.size() >= MessagesMax) return;
+        dits.insert(texte);
+    }
+    signale(QStringLiteral("fluidsynth: %1").arg(texte));
 }
 
 // The ALSA library prints every failed probe of a card that is not there.
 void alsaMuette(const char*, int, const char*, int, const char*, ...) {}
 
-OuvertureMusique refus(const QString& raison, bool lecteurIndisponible) {
-    OuvertureMusique o;
-    o.raison = raison;
-    o.lecteurIndisponible = lecteurIndisponible;
-    return o;
-}
+// Our output when no sound device opens: it asks for a period every period,
+// in real time, and the sound goes nowhere; the pieces keep their pace.
+class SortieMuette {
+public:
+    SortieMuette(fluid_audio_func_t rendu, void* donnees, double frequence)
+        : m_thread([this, rendu, donnees, frequence] { tourne(rendu, donnees, frequence); }) {}
+    ~SortieMuette() {
+        {
+            std::lock_guard verrou(m_mutex);
+            m_fin = true;
+        }
+        m_reveil.notify_all();
+        m_thread.join();
+    }
+    SortieMuette(const SortieMuette&) = delete;
+    SortieMuette& operator=(const SortieMuette&) = delete;
 
-// The first audio output of `pilotes` that opens, with the ALSA library
-// kept quiet meanwhile. Falling back on the file output says once that the
-// music cannot be heard.
-fluid_audio_driver_t* ouvreSortie(const Fluid& fl, fluid_settings_t* reglages, fluid_synth_t* synth,
-                                  const QStringList& pilotes, const std::atomic<bool>& abandonne,
-                                  QString& pilote, QString& echec) {
-    QStringList essais;
-    if (fl.snd_lib_error_set_handler) fl.snd_lib_error_set_handler(alsaMuette);
-    fluid_audio_driver_t* sortie = nullptr;
-    for (const QString& p : pilotes) {
-        if (abandonne) break;
-        fl.fluid_settings_setstr(reglages, "audio.driver", p.toLatin1().constData());
-        if (p == QLatin1String("file")) {
-            fl.fluid_settings_setstr(reglages, "audio.file.name", "/dev/null");
-            fl.fluid_settings_setstr(reglages, "audio.file.type", "raw");
-            fl.fluid_settings_setint(reglages, "audio.period-size", PeriodeFichier);
+private:
+    void tourne(fluid_audio_func_t rendu, void* donnees, double frequence) {
+        std::vector<float> gauche(PeriodeSilence), droite(PeriodeSilence);
+        float* sorties[2] = {gauche.data(), droite.data()};
+        const auto periode = std::chrono::duration_cast<Horloge::duration>(
+            std::chrono::duration<double>(PeriodeSilence / frequence));
+        auto prochaine = Horloge::now();
+        std::unique_lock verrou(m_mutex);
+        for (;;) {
+            prochaine += periode;
+            if (m_reveil.wait_until(verrou, prochaine, [this] { return m_fin; })) return;
+            verrou.unlock();
+            rendu(donnees, PeriodeSilence, 0, nullptr, 2, sorties);
+            verrou.lock();
+            if (Horloge::now() - prochaine > RetardMax) prochaine = Horloge::now();
         }
-        t_derniereErreur.clear();
-        sortie = fl.new_fluid_audio_driver(reglages, synth);
-        if (sortie) {
-            pilote = p;
-            break;
-        }
-        essais << QStringLiteral("%1 (%2)").arg(p, t_derniereErreur);
     }
-    if (fl.snd_lib_error_set_handler) fl.snd_lib_error_set_handler(nullptr);
-    if (!sortie) {
-        echec = QStringLiteral("no audio output: %1").arg(essais.join(QStringLiteral(", ")));
-    } else if (pilote == QLatin1String("file")) {
-        // Nobody hears it: spare the effects, a third of the work.
-        fl.fluid_synth_reverb_on(synth, -1, 0);
-        fl.fluid_synth_chorus_on(synth, -1, 0);
-        if (!essais.isEmpty())
-            signale(QStringLiteral("the music cannot be heard: no sound output (%1)")
-                        .arg(essais.join(QStringLiteral(", "))));
-    }
-    return sortie;
-}
+
+    std::mutex m_mutex;
+    std::condition_variable m_reveil;
+    bool m_fin = false;
+    std::thread m_thread; // last: it starts once the rest is made
+};
 
 } // namespace
 
-struct SequenceurFluid::Etat {
-    std::mutex mutex;
-    const Fluid* fl = nullptr; // the library, once prepared
-    std::condition_variable finPreparation;
-    bool preparationFinie = false;
-    // The owner is gone: the thread stops at its next step and cleans up.
-    std::atomic<bool> abandonne{false};
-    QString echec; // why nothing can play, once prepared
+struct SequenceurFluid::Fil {
+    struct Demande {
+        std::uint64_t numero;
+        int morceau;
+        QByteArray chemin;
+    };
+
+    // ---- between the window and the music thread, under `mutex` ----
+    mutable std::mutex mutex;
+    std::condition_variable reveil; // a request, or the end
+    std::condition_variable finie;  // the thread has ended
+    std::optional<Demande> demande; // the last piece asked for, not taken up yet
+    bool arret = false;             // a stop asked for, not taken up yet
+    bool termine = false;           // the thread has ended
+    EtatMusique publie;             // the answer; the position is read from below
+    bool preparationLancee = false;
     QString pilote;
+    // The end, asked for; also read without the mutex between the steps of
+    // the work.
+    std::atomic<bool> fin{false};
+
+    // Who is told of an answer: called under its own mutex, so that once
+    // setAvis() has returned nothing calls the old one any more.
+    std::mutex mutexAvis;
+    std::function<void()> avis;
+
+    // ---- the rendering: the output's thread and the music thread ----
+    std::mutex rendu; // held while a period renders, and while a player is added or deleted
+    fluid_player_t* lecteur = nullptr;
+    std::atomic<std::int64_t> tick{0};
+    std::atomic<bool> fini{false}; // the player has played the whole piece
+    std::atomic<float> crete{0.f};
+
+    // ---- the music thread's own ----
+    QString soundfont;
+    QStringList pilotes;
+    const Fluid* fl = nullptr;
+    bool prepare = false; // the preparation was made (and `echec` tells whether it failed)
+    QString echec;        // why nothing can play
     fluid_settings_t* reglages = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* sortie = nullptr;
+    std::unique_ptr<SortieMuette> silence;
     int banque = -1; // the soundfont's descriptor, read while the synthesizer lives
 
-    // The piece.
-    bool ouvert = false;
-    bool jeuDemande = false;
-    bool injouable = false;   // accepted, but the player could not start it
-    QByteArray octets;        // the bytes that were checked
-    std::uint16_t canaux = 0; // the channels that play a note
-    std::int64_t longueur = 0;
-    fluid_player_t* lecteur = nullptr;
-    bool memoireRendue = false; // the freed memory was given back since the start
-
-    // With the mutex held.
-    void demarre() {
-        jeuDemande = false;
-        lecteur = lancePiece(*fl, synth, octets, canaux);
-        memoireRendue = false;
-        injouable = !lecteur;
+    void tourne();
+    void joueMorceau(const Demande& d);
+    void prepareSynthe();
+    void ouvreSortie();
+    void arreteLecteur();
+    void detruit();
+    // A request or the end has come since the one under way was taken up.
+    bool remplacee() const {
+        std::lock_guard verrou(mutex);
+        return fin || demande || arret;
     }
-    void arreteLecteur() {
-        if (!lecteur) return;
-        fl->fluid_player_stop(lecteur);
-        fl->fluid_player_join(lecteur);
-        std::this_thread::sleep_for(DelaiArretLecteur);
-        fl->delete_fluid_player(lecteur);
-        lecteur = nullptr;
-    }
-    void detruit() {
-        if (sortie) fl->delete_fluid_audio_driver(sortie);
-        if (synth) fl->delete_fluid_synth(synth);
-        if (reglages) fl->delete_fluid_settings(reglages);
-        if (banque >= 0) ::close(banque);
-        sortie = nullptr;
-        synth = nullptr;
-        reglages = nullptr;
-        banque = -1;
-    }
+    void reponds(const Demande& d, EtatMusique::Issue issue, const QString& raison,
+                 const midi::Lecture& l = {});
+    static int rendPeriode(void* donnees, int n, int nfx, float* fx[], int nout, float* out[]);
 };
 
-// The preparation, on its own thread. Between its steps it looks whether
-// it was abandoned, and then stops.
-void SequenceurFluid::prepare(std::shared_ptr<Etat> etat, QString soundfont, QStringList pilotes) {
-    QString echec;
-    const Fluid* fl = chargeFluid(echec);
-    fluid_settings_t* reglages = nullptr;
-    fluid_synth_t* synth = nullptr;
-    fluid_audio_driver_t* sortie = nullptr;
-    int banque = -1;
-    QString pilote;
-    if (fl && !etat->abandonne) {
+// ---- the music thread ----
+
+void SequenceurFluid::Fil::tourne() {
+    for (;;) {
+        std::optional<Demande> d;
+        {
+            std::unique_lock verrou(mutex);
+            reveil.wait(verrou, [this] { return fin || demande || arret; });
+            if (fin) break;
+            d = std::exchange(demande, std::nullopt);
+            arret = false;
+        }
+        // A stop, or another piece: what plays stops first.
+        arreteLecteur();
+        if (d) {
+            joueMorceau(*d);
+        } else {
+            std::lock_guard verrou(mutex);
+            publie.issue = EtatMusique::Issue::Aucune;
+        }
+    }
+    detruit();
+    {
+        std::lock_guard verrou(mutex);
+        termine = true;
+    }
+    finie.notify_all();
+}
+
+void SequenceurFluid::Fil::joueMorceau(const Demande& d) {
+    if (prepare && !echec.isEmpty()) {
+        reponds(d, EtatMusique::Issue::Indisponible, echec);
+        return;
+    }
+    QByteArray octets;
+    const midi::Lecture l = midi::lisFichier(d.chemin, octets);
+    if (!l.acceptee) {
+        reponds(d, EtatMusique::Issue::Refusee, l.raison);
+        return;
+    }
+    if (!prepare) prepareSynthe();
+    if (fin) return;
+    if (!echec.isEmpty()) {
+        reponds(d, EtatMusique::Issue::Indisponible, echec);
+        return;
+    }
+    // A piece asked for meanwhile would stop this one at once: spare its
+    // instruments.
+    if (remplacee()) return;
+    choisitInstruments(*fl, synth, l);
+    if (remplacee()) return;
+    {
+        std::lock_guard verrou(rendu);
+        lecteur = nouveauLecteur(*fl, synth, octets);
+        tick = 0;
+        fini = false;
+    }
+    if (!lecteur) {
+        reponds(d, EtatMusique::Issue::Refusee, QStringLiteral("FluidSynth's player cannot start it"));
+        return;
+    }
+    reponds(d, EtatMusique::Issue::Joue, {}, l);
+    // The instruments of the last piece were freed as this one's came in:
+    // the allocator gives their memory back (some megabytes).
+    ::malloc_trim(0);
+}
+
+void SequenceurFluid::Fil::reponds(const Demande& d, EtatMusique::Issue issue, const QString& raison,
+                                   const midi::Lecture& l) {
+    {
+        std::lock_guard verrou(mutex);
+        publie = EtatMusique{d.numero, issue, d.morceau, raison, l.longueur, l.tempo, 0};
+    }
+    std::lock_guard verrou(mutexAvis);
+    if (avis) avis();
+}
+
+// Between its steps it looks whether the end was asked for, and then stops;
+// detruit() frees what it made.
+void SequenceurFluid::Fil::prepareSynthe() {
+    {
+        std::lock_guard verrou(mutex);
+        preparationLancee = true;
+    }
+    fl = chargeFluid(echec);
+    if (fl && !fin) {
         static std::once_flag journal;
-        std::call_once(journal, [fl] {
+        std::call_once(journal, [this] {
             for (int niveau : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
                 fl->fluid_set_log_function(niveau, journalFluid, nullptr);
         });
         t_preparation = true;
-        reglages = reglagesSynthe(*fl, "system");
+        reglages = reglagesSynthe(*fl);
         if (reglages) synth = fl->new_fluid_synth(reglages);
         if (!synth) {
             echec = QStringLiteral("the synthesizer cannot start");
-        } else if (!etat->abandonne) {
+        } else if (!fin) {
             t_derniereErreur.clear();
             banque = chargeBanqueSons(*fl, synth, soundfont, echec);
             if (banque < 0 && !t_derniereErreur.isEmpty())
                 echec += QStringLiteral(" (%1)").arg(t_derniereErreur);
             else if (banque >= 0)
-                sortie = ouvreSortie(*fl, reglages, synth, pilotes, etat->abandonne, pilote, echec);
+                ouvreSortie();
         }
         t_preparation = false;
     }
-
-    std::lock_guard verrou(etat->mutex);
-    etat->fl = fl;
-    etat->reglages = reglages;
-    etat->synth = synth;
-    etat->sortie = sortie;
-    etat->banque = banque;
-    etat->echec = echec;
-    etat->pilote = pilote;
-    etat->preparationFinie = true;
-    if (etat->abandonne) {
-        etat->detruit();
-        return;
-    }
-    if (!echec.isEmpty())
-        etat->detruit(); // nothing will play
-    else if (etat->ouvert && etat->jeuDemande)
-        etat->demarre();
-    etat->finPreparation.notify_all();
+    prepare = true;
+    if (!echec.isEmpty()) detruit(); // nothing will play
 }
 
+// The first audio output of `pilotes` that opens, with the ALSA library kept
+// quiet meanwhile. Falling back on the silent output says once that the
+// music cannot be heard.
+void SequenceurFluid::Fil::ouvreSortie() {
+    QStringList essais;
+    if (fl->snd_lib_error_set_handler) fl->snd_lib_error_set_handler(alsaMuette);
+    QString choisi;
+    for (const QString& p : pilotes) {
+        if (fin) break;
+        if (p == QLatin1String(Silence)) {
+            double frequence = 44100;
+            fl->fluid_settings_getnum(reglages, "synth.sample-rate", &frequence);
+            silence = std::make_unique<SortieMuette>(rendPeriode, this, frequence);
+            choisi = p;
+            break;
+        }
+        fl->fluid_settings_setstr(reglages, "audio.driver", p.toLatin1().constData());
+        t_derniereErreur.clear();
+        sortie = fl->new_fluid_audio_driver2(reglages, rendPeriode, this);
+        if (sortie) {
+            choisi = p;
+            break;
+        }
+        essais << QStringLiteral("%1 (%2)").arg(p, t_derniereErreur);
+    }
+    if (fl->snd_lib_error_set_handler) fl->snd_lib_error_set_handler(nullptr);
+    if (fin) return;
+    if (choisi.isEmpty()) {
+        echec = QStringLiteral("no audio output: %1").arg(essais.join(QStringLiteral(", ")));
+        return;
+    }
+    {
+        std::lock_guard verrou(mutex);
+        pilote = choisi;
+    }
+    if (silence) {
+        // Nobody hears it: spare the effects, a third of the work.
+        fl->fluid_synth_reverb_on(synth, -1, 0);
+        fl->fluid_synth_chorus_on(synth, -1, 0);
+        if (!essais.isEmpty())
+            signale(QStringLiteral("the music cannot be heard: no sound output (%1)")
+                        .arg(essais.join(QStringLiteral(", "))));
+    }
+}
+
+void SequenceurFluid::Fil::arreteLecteur() {
+    {
+        std::lock_guard verrou(rendu);
+        if (lecteur) fl->delete_fluid_player(lecteur);
+        lecteur = nullptr;
+        tick = 0;
+        fini = false;
+    }
+    // Every sound off at once: no note hangs on.
+    if (synth) fl->fluid_synth_all_sounds_off(synth, -1);
+}
+
+void SequenceurFluid::Fil::detruit() {
+    arreteLecteur();
+    // The outputs first: their threads render with the synthesizer.
+    silence.reset();
+    if (sortie) fl->delete_fluid_audio_driver(sortie);
+    if (synth) fl->delete_fluid_synth(synth);
+    if (reglages) fl->delete_fluid_settings(reglages);
+    if (banque >= 0) ::close(banque);
+    sortie = nullptr;
+    synth = nullptr;
+    reglages = nullptr;
+    banque = -1;
+}
+
+// ---- the output's thread ----
+
+int SequenceurFluid::Fil::rendPeriode(void* donnees, int n, int, float*[], int nout, float* out[]) {
+    auto* f = static_cast<Fil*>(donnees);
+    if (nout < 2) return FLUID_FAILED;
+    std::lock_guard verrou(f->rendu);
+    const int r = rendsPeriode(*f->fl, f->synth, n, out[0], out[1]);
+    if (f->lecteur) {
+        if (f->fl->fluid_player_get_status(f->lecteur) == FLUID_PLAYER_DONE) f->fini = true;
+        f->tick = f->fl->fluid_player_get_current_tick(f->lecteur);
+    }
+    float c = 0;
+    for (int i = 0; i < n; ++i)
+        c = std::max({c, std::abs(out[0][i]), std::abs(out[1][i])});
+    f->crete = c;
+    return r;
+}
+
+// ---- the window's side ----
+
 QStringList SequenceurFluid::pilotesParDefaut() {
-    return {QStringLiteral("pulseaudio"), QStringLiteral("alsa"), QStringLiteral("file")};
+    return {QStringLiteral("pulseaudio"), QStringLiteral("alsa"), QLatin1String(Silence)};
 }
 
 SequenceurFluid::SequenceurFluid(const QString& soundfont, const QStringList& pilotes)
-    : m_etat(std::make_shared<Etat>()), m_soundfont(soundfont), m_pilotes(pilotes) {}
-
-int SequenceurFluid::preparationsEnCours() {
-    return g_preparations;
-}
-
-void SequenceurFluid::demarrePreparation() {
-    if (m_lancee) return;
-    m_lancee = true;
-    ++g_preparations;
-    m_preparation = std::thread([etat = m_etat, soundfont = m_soundfont, pilotes = m_pilotes]() mutable {
-        prepare(std::move(etat), std::move(soundfont), std::move(pilotes));
-        --g_preparations;
+    : m_fil(std::make_shared<Fil>()) {
+    m_fil->soundfont = soundfont;
+    m_fil->pilotes = pilotes;
+    ++g_fils;
+    m_thread = std::thread([fil = m_fil] {
+        fil->tourne();
+        --g_fils;
     });
-}
-
-bool SequenceurFluid::libere() {
-    ferme();
-    if (!m_preparation.joinable()) return !m_abandonnee;
-    std::unique_lock verrou(m_etat->mutex);
-    if (!m_etat->finPreparation.wait_for(verrou, AttenteFinPreparation,
-                                         [this] { return m_etat->preparationFinie; })) {
-        m_etat->abandonne = true;
-        verrou.unlock();
-        m_preparation.detach();
-        m_abandonnee = true;
-        return false;
-    }
-    verrou.unlock();
-    m_preparation.join();
-    m_etat->detruit();
-    return true;
 }
 
 SequenceurFluid::~SequenceurFluid() {
     libere();
 }
 
-OuvertureMusique SequenceurFluid::ouvre(const QByteArray& chemin) {
-    ferme();
+void SequenceurFluid::joue(std::uint64_t demande, int morceau, const QByteArray& chemin) {
     {
-        std::lock_guard verrou(m_etat->mutex);
-        if (m_etat->preparationFinie && !m_etat->echec.isEmpty()) return refus(m_etat->echec, true);
+        std::lock_guard verrou(m_fil->mutex);
+        m_fil->demande = Fil::Demande{demande, morceau, chemin};
+        m_fil->arret = false;
     }
-    QByteArray octets;
-    const midi::Lecture l = midi::lisFichier(chemin, octets);
-    if (!l.acceptee) return refus(l.raison, false);
-    demarrePreparation(); // a piece will play
-
-    std::lock_guard verrou(m_etat->mutex);
-    m_etat->ouvert = true;
-    m_etat->injouable = false;
-    m_etat->octets = octets;
-    m_etat->canaux = l.canaux;
-    m_etat->longueur = l.longueur;
-    OuvertureMusique o;
-    o.acceptee = true;
-    o.longueur = l.longueur;
-    o.tempo = l.tempo;
-    return o;
+    m_fil->reveil.notify_all();
 }
 
-void SequenceurFluid::joue() {
-    std::lock_guard verrou(m_etat->mutex);
-    Etat& e = *m_etat;
-    if (!e.ouvert || e.lecteur) return;
-    if (!e.preparationFinie) {
-        e.jeuDemande = true; // starts when the synthesizer is ready
-        return;
+void SequenceurFluid::arrete() {
+    {
+        std::lock_guard verrou(m_fil->mutex);
+        m_fil->demande.reset();
+        m_fil->arret = true;
     }
-    if (e.echec.isEmpty()) e.demarre();
+    m_fil->reveil.notify_all();
 }
 
-std::int64_t SequenceurFluid::position() {
-    std::lock_guard verrou(m_etat->mutex);
-    Etat& e = *m_etat;
-    if (!e.ouvert) return 0;
-    // A piece that cannot play counts as played, so the game moves on (and
-    // the next open says why).
-    if (e.injouable || (e.preparationFinie && !e.echec.isEmpty())) return e.longueur;
-    if (!e.lecteur) return 0;
-    if (e.fl->fluid_player_get_status(e.lecteur) == FLUID_PLAYER_DONE) return e.longueur;
-    const std::int64_t tick = e.fl->fluid_player_get_current_tick(e.lecteur);
-    if (tick > 0 && !e.memoireRendue) {
-        // Under way, the piece has chosen its instruments: the samples of
-        // the last piece and of the presets the reset chose are freed, and
-        // the allocator gives their memory back (some megabytes).
-        e.memoireRendue = true;
-        ::malloc_trim(0);
+EtatMusique SequenceurFluid::etat() const {
+    EtatMusique e;
+    {
+        std::lock_guard verrou(m_fil->mutex);
+        e = m_fil->publie;
     }
-    // Past its last event the player goes on "playing" until every voice
-    // has died away and two seconds more: the piece itself is over.
-    return std::min<std::int64_t>(tick, e.longueur);
+    // Read after the answer: a piece that starts resets them first.
+    if (e.issue == EtatMusique::Issue::Joue)
+        e.position = m_fil->fini ? e.longueur : std::min<std::int64_t>(m_fil->tick, e.longueur);
+    return e;
 }
 
-void SequenceurFluid::ferme() {
-    std::lock_guard verrou(m_etat->mutex);
-    Etat& e = *m_etat;
-    e.ouvert = false;
-    e.jeuDemande = false;
-    e.injouable = false;
-    e.arreteLecteur();
-    if (e.synth) e.fl->fluid_synth_all_sounds_off(e.synth, -1);
+void SequenceurFluid::setAvis(std::function<void()> avis) {
+    std::lock_guard verrou(m_fil->mutexAvis);
+    m_fil->avis = std::move(avis);
 }
 
-bool SequenceurFluid::attendPreparation(int ms) {
-    demarrePreparation();
-    std::unique_lock verrou(m_etat->mutex);
-    m_etat->finPreparation.wait_for(verrou, std::chrono::milliseconds(ms),
-                                    [this] { return m_etat->preparationFinie; });
-    return m_etat->preparationFinie && m_etat->echec.isEmpty();
+bool SequenceurFluid::libere() {
+    if (!m_thread.joinable()) return !m_abandonne;
+    setAvis({});
+    std::unique_lock verrou(m_fil->mutex);
+    m_fil->fin = true;
+    m_fil->reveil.notify_all();
+    if (!m_fil->finie.wait_for(verrou, AttenteFin, [this] { return m_fil->termine; })) {
+        verrou.unlock();
+        m_thread.detach();
+        m_abandonne = true;
+        return false;
+    }
+    verrou.unlock();
+    m_thread.join();
+    return true;
+}
+
+bool SequenceurFluid::preparationLancee() const {
+    std::lock_guard verrou(m_fil->mutex);
+    return m_fil->preparationLancee;
 }
 
 QString SequenceurFluid::pilote() const {
-    std::lock_guard verrou(m_etat->mutex);
-    return m_etat->pilote;
+    std::lock_guard verrou(m_fil->mutex);
+    return m_fil->pilote;
 }
 
-int SequenceurFluid::voixActives() const {
-    std::lock_guard verrou(m_etat->mutex);
-    return m_etat->synth ? m_etat->fl->fluid_synth_get_active_voice_count(m_etat->synth) : 0;
+float SequenceurFluid::crete() const {
+    return m_fil->crete;
+}
+
+int SequenceurFluid::filsEnCours() {
+    return g_fils;
 }
 
 } // namespace korvand

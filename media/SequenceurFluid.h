@@ -1,5 +1,6 @@
-// The MIDI sequencer on FluidSynth: one long-lived synthesizer with the
-// General MIDI soundfont and an audio output, and a new player per piece.
+// The MIDI sequencer on FluidSynth, run by one music thread that owns every
+// FluidSynth object and makes every call into FluidSynth but the rendering
+// (see SequenceurFluid.cpp).
 #pragma once
 
 #include "window/Services.h"
@@ -13,55 +14,49 @@ namespace korvand {
 
 class SequenceurFluid : public Sequenceur {
 public:
-    // The audio outputs tried in turn. "file" writes raw samples to
-    // /dev/null: a machine without sound plays on, silently. No "jack",
-    // which may try to start a server.
+    // The audio outputs tried in turn: PulseAudio (also PipeWire's), ALSA,
+    // then "silence", our own output that plays in real time into nothing,
+    // so that a machine without sound plays on. No "jack", which may try to
+    // start a server.
     static QStringList pilotesParDefaut();
+    static constexpr const char* Silence = "silence";
 
-    // Prepares the synthesizer, the soundfont (an absolute path) and the
-    // audio output on a thread of its own once a first piece is accepted;
-    // the caller never waits.
+    // Starts the music thread. It prepares the synthesizer, the soundfont
+    // (an absolute path) and the audio output once a first piece is
+    // accepted: a folder whose pieces are all refused starts none of them.
     explicit SequenceurFluid(const QString& soundfont, const QStringList& pilotes = pilotesParDefaut());
     ~SequenceurFluid() override; // libere()
 
-    OuvertureMusique ouvre(const QByteArray& chemin) override;
-    void joue() override;
-    std::int64_t position() override;
-    void ferme() override;
+    void joue(std::uint64_t demande, int morceau, const QByteArray& chemin) override;
+    void arrete() override;
+    EtatMusique etat() const override;
+    void setAvis(std::function<void()> avis) override;
 
-    // Starts the preparation if need be and waits at most `ms` for it;
-    // true when music can play.
-    bool attendPreparation(int ms);
-    // Whether the preparation has begun: it does with the first piece
-    // accepted (or attendPreparation).
-    bool preparationLancee() const { return m_lancee; }
-
-    // Closes the piece and frees the synthesizer, the output and the
-    // soundfont. A preparation still running is waited for a tenth of a
-    // second at most, then left to its thread, which stops at its next step
-    // and frees what it made. False then, and at every later call: that
-    // thread may still be inside FluidSynth (held by a sound server that
-    // does not answer, or a slow disk), and the program should end without
-    // running the destructors of the libraries it uses.
+    // Ends the music: nobody is told anything after it returns; the thread
+    // stops the piece, frees the output, the synthesizer and the soundfont,
+    // and ends. It is waited for a tenth of a second at most. False when it
+    // is still at work then: inside FluidSynth, held by a sound server that
+    // does not answer or by a slow disk, it frees what it made and ends on
+    // its own once it comes back; meanwhile the program should end without
+    // running the destructors of the libraries it uses. False at every
+    // later call then.
     bool libere();
-    // The preparing threads still running in the process, those left by
-    // libere() included.
-    static int preparationsEnCours();
-    QString pilote() const;  // the audio output in use, once prepared
-    int voixActives() const; // voices sounding now
+
+    // What the music thread publishes besides the answers (for tests and
+    // benchmarks; the window needs none of it).
+    bool preparationLancee() const; // the synthesizer's preparation has begun
+    QString pilote() const;         // the audio output in use, once prepared
+    float crete() const;            // the peak of the last period rendered
+    // The music threads still running in the process, those that libere()
+    // left behind included.
+    static int filsEnCours();
 
 private:
-    // Shared with the preparing thread, which may outlive this object when
-    // the preparation hangs at quit.
-    struct Etat;
-    static void prepare(std::shared_ptr<Etat> etat, QString soundfont, QStringList pilotes);
-    void demarrePreparation();
-    std::shared_ptr<Etat> m_etat;
-    QString m_soundfont;
-    QStringList m_pilotes;
-    std::thread m_preparation;
-    bool m_lancee = false;
-    bool m_abandonnee = false;
+    // Shared with the music thread, which may outlive this object at quit.
+    struct Fil;
+    std::shared_ptr<Fil> m_fil;
+    std::thread m_thread;
+    bool m_abandonne = false;
 };
 
 } // namespace korvand

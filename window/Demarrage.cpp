@@ -82,11 +82,12 @@ void JeuPoker::Form_QueryUnload() {
 
 void JeuPoker::Fin_Click() {
     // Runs once, however the window is closed and whatever is under way; the
-    // loops that pump events see the pump stopped and wind down.
+    // loops that pump events see the pump stopped and wind down. The display
+    // mode comes back first: nothing of the music can delay it.
     if (m_termine) return;
     m_termine = true;
-    m_s.musique->ferme();
     m_s.affichage->restitueResolution();
+    m_s.musique->arrete();
     m_s.pompe->arrete();
     if (m_s.ecran) m_s.ecran->quitte();
 }

@@ -129,6 +129,12 @@ public:
     // named like a piece that is not a regular file.
     void listeMorceaux();
     void JoueMusic();
+    // Follows the music's answer to the last piece asked for: plays on,
+    // draws another when the file was refused, falls silent when nothing
+    // can play. The view calls it on the window's thread whenever the
+    // music says it has answered; the answer to an earlier request does
+    // nothing.
+    void suitMusique();
     void MusicTimer_Timer();
     void SSMusic_Click();
     void SSMusic_MouseMove();
@@ -286,9 +292,13 @@ private:
     bool m_clignote = false;   // the status line is blinking
     bool m_boucleAuto = false; // automatic play's loop is running
     bool m_termine = false;
-    // Music: the pieces refused during this run, by entry of FileMid, and
-    // whether a piece is open on the sequencer.
+    // Music: the pieces refused during this run, by entry of FileMid; the
+    // last request (0 when none is awaited) and its entry; the requests made
+    // so far; whether the music said the piece asked for plays.
     std::vector<bool> m_musiquesRefusees;
+    std::uint64_t m_demandeMusique = 0;
+    int m_morceauDemande = -1;
+    std::uint64_t m_demandesMusique = 0;
     bool m_morceauOuvert = false;
 };
 

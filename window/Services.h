@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace korvand {
@@ -95,29 +96,44 @@ public:
     virtual bool connecte() = 0;
 };
 
-// What the sequencer answers when asked to open a piece.
-struct OuvertureMusique {
-    bool acceptee = false;
-    QString raison; // why it was refused
-    // Refused because nothing can be played at all (no player, no
-    // soundfont), not because of this file.
-    bool lecteurIndisponible = false;
+// What the music publishes for the window: its answer to the last piece
+// asked for, and how far that piece has played.
+struct EtatMusique {
+    enum class Issue : std::uint8_t {
+        Aucune,       // nothing asked, or stopped since
+        Joue,         // the piece plays (or has played to its end)
+        Refusee,      // this file cannot be played: `raison`
+        Indisponible, // nothing can be played at all (no soundfont, no player): `raison`
+    };
+    std::uint64_t demande = 0; // the request this answers (see Sequenceur::joue)
+    Issue issue = Issue::Aucune;
+    int morceau = -1; // the entry asked for, as the request gave it
+    QString raison;
     std::int64_t longueur = 0;    // ticks
     std::uint32_t tempo = 500000; // µs per quarter note when the first note sounds
+    // Ticks played: 0 at the start, the length once the piece is over.
+    std::int64_t position = 0;
 };
 
-// The MIDI sequencer: one piece at a time, opened from an absolute path,
-// checked and read ahead before it is accepted. The path is given byte for
-// byte: a file name need not be UTF-8.
+// The MIDI sequencer, run by a thread of its own. The window posts requests,
+// which return at once, and reads what the music publishes; it never waits
+// for the music. A request supersedes the ones before it that the music
+// has not taken up yet, so a burst of clicks costs one piece.
 class Sequenceur {
 public:
     virtual ~Sequenceur() = default;
-    // Closes what was open, then checks the file; nothing is open after a refusal.
-    virtual OuvertureMusique ouvre(const QByteArray& chemin) = 0;
-    virtual void joue() = 0;
-    // Ticks played: 0 before the start, the length once the piece is done.
-    virtual std::int64_t position() = 0;
-    virtual void ferme() = 0; // stops at once; harmless when nothing is open
+    // Stops what plays, then checks the file at `chemin`, an absolute path
+    // given byte for byte (a name need not be UTF-8), and plays it. The
+    // answer carries `demande`, a number the window gives each request,
+    // and `morceau`, the entry of its list.
+    virtual void joue(std::uint64_t demande, int morceau, const QByteArray& chemin) = 0;
+    // Stops at once; harmless when nothing plays.
+    virtual void arrete() = 0;
+    // What the music publishes now.
+    virtual EtatMusique etat() const = 0;
+    // Called on the music's thread each time it answers a request: the view
+    // hands it over to the window's thread. Null: nobody is told.
+    virtual void setAvis(std::function<void()> avis) = 0;
 };
 
 // Backends that do nothing: a machine without display switching or web

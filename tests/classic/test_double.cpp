@@ -404,13 +404,13 @@ TEST(AutoPlay, TimerBlinksTheCaption) {
 
 TEST(AutoPlay, ClosingTheWindowEndsTheLoopAndQuitsOnce) {
     Banc b;
-    // The start-up's silent music closed the sequencer already.
-    const int fermetures = b.musique.fermetures;
+    // The start-up's silent music stopped the sequencer already.
+    const int arrets = b.musique.arrets;
     b.pompe.auPompage(500, [&] { b->Form_QueryUnload(); });
     b->AutoPlay_Click();
     EXPECT_TRUE(b->termine());
     EXPECT_EQ(b.ecran.quittes, 1);
-    EXPECT_EQ(b.musique.fermetures, fermetures + 1);
+    EXPECT_EQ(b.musique.arrets, arrets + 1);
     EXPECT_EQ(b.affichage.restitutions, 1);
 }
 

@@ -408,12 +408,12 @@ TEST_P(Signaux, AfterConsentTheEventLoopQuitsOnceAndTheModeComesBack) {
     EXPECT_EQ(j.banc.ecran.montrees, 1);
     EXPECT_FALSE(defautRemis(sig));
 
-    // The start-up's silent music closed the sequencer already.
-    const int fermetures = j.banc.musique.fermetures;
+    // The start-up's silent music stopped the sequencer already.
+    const int arrets = j.banc.musique.arrets;
     std::raise(sig);
     EXPECT_TRUE(QTest::qWaitFor([&] { return j.banc->termine(); }, AttenteMaxMs));
     EXPECT_EQ(j.signaux.signalRecu(), sig);
-    EXPECT_EQ(j.banc.musique.fermetures, fermetures + 1);
+    EXPECT_EQ(j.banc.musique.arrets, arrets + 1);
     EXPECT_EQ(j.banc.ecran.quittes, 1);
     EXPECT_EQ(tailleMode(ecranDe(j.x11.serveur.nom())), QSize(800, 600));
     EXPECT_EQ(tailleEcran(ecranDe(j.x11.serveur.nom())), QSize(800, 600));
@@ -433,7 +433,7 @@ TEST_P(Signaux, DuringTheWaitASignalIsARefusal) {
     EXPECT_FALSE(j.x11.affichage.dialogue()->isVisible());
     EXPECT_EQ(j.banc.ecran.montrees, 0);
     EXPECT_TRUE(j.banc.musique.ouvertures.isEmpty());
-    EXPECT_EQ(j.banc.musique.fermetures, 0);
+    EXPECT_EQ(j.banc.musique.arrets, 0);
     EXPECT_EQ(tailleMode(ecranDe(j.x11.serveur.nom())), QSize(800, 600));
 }
 

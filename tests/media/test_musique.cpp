@@ -181,9 +181,9 @@ TEST_F(Musique, StartUpPlaysTheDrawnEntryThroughItsAbsolutePath) {
         EXPECT_EQ(banc->SSMusic.picture(), images::MusiqueOn);
         EXPECT_EQ(banc->FichierMusique, pieces[i]);
         EXPECT_EQ(banc.musique.ouvertures, QList<QByteArray>{chemin(pieces[i])}); // verbatim, quotes and all
-        // After the display check and the two bands.
-        EXPECT_EQ(banc.journal.appels.mid(3),
-                  QStringList({QStringLiteral("ferme"), QStringLiteral("ouvre"), QStringLiteral("joue")}));
+        // After the display check and the two bands: the request, then the
+        // answer read.
+        EXPECT_EQ(banc.journal.appels.mid(3), QStringList({QStringLiteral("joue"), QStringLiteral("etat")}));
         EXPECT_EQ(banc->LongueurMusique, QString::number(1920 + i));
         EXPECT_EQ(banc->TempoMusique, QStringLiteral("96"));
         EXPECT_TRUE(banc->MusicTimer.enabled());
@@ -236,7 +236,6 @@ TEST_F(Musique, AOneFileListPlaysItsPieceAgainUnderTheSameNumber) {
     for (int fin = 0; fin < 3; ++fin)
         b->MusicTimer.onTimer();
     EXPECT_EQ(b.musique.ouvertures, QList<QByteArray>(4, chemin(QStringLiteral("seul.mid"))));
-    EXPECT_EQ(b.musique.jeux, 4);
     EXPECT_EQ(b->SSMusic.caption(), QStringLiteral("1"));
 }
 
@@ -252,16 +251,17 @@ TEST_F(Musique, SwitchingOffSilencesAndSwitchingOnPlaysANewlyDrawnPiece) {
     EXPECT_FALSE(b->MusicTimer.enabled());
     EXPECT_FALSE(b->TitreTimer.enabled());
     EXPECT_EQ(b->TitreImage.picture(), images::Titre1);
-    EXPECT_EQ(b.journal.appels.last(), QStringLiteral("ferme"));
+    EXPECT_EQ(b.journal.appels.last(), QStringLiteral("arrete"));
 
     const int tirages = b.hasard.tirages();
     b.hasard.script({1});
+    b.journal.appels.clear();
     b->SSMusic_Click();
     EXPECT_EQ(b.ecran.focus, focus + 2);
     EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOn);
     EXPECT_EQ(b->SSMusic.caption(), QStringLiteral("2"));
     EXPECT_EQ(b.hasard.tirages(), tirages + 1);
-    EXPECT_EQ(b.journal.appels.last(), QStringLiteral("joue"));
+    EXPECT_EQ(b.journal.appels, QStringList({QStringLiteral("joue"), QStringLiteral("etat")}));
     EXPECT_TRUE(b->MusicTimer.enabled());
     EXPECT_TRUE(b->TitreTimer.enabled());
 }
@@ -344,7 +344,7 @@ TEST_F(Musique, WithEveryFileBadTheMusicFallsSilentUntilAClick) {
     EXPECT_FALSE(b->MusicTimer.enabled());
     EXPECT_FALSE(b->TitreTimer.enabled());
     EXPECT_EQ(b->TitreImage.picture(), images::Titre1);
-    EXPECT_EQ(b.journal.appels.last(), QStringLiteral("ferme"));
+    EXPECT_EQ(b.journal.appels.last(), QStringLiteral("arrete"));
 
     for (int seconde = 0; seconde < 5; ++seconde)
         b->MusicTimer.onTimer();
@@ -384,14 +384,81 @@ TEST_F(Musique, APlayerThatCannotPlayAnythingSaysSoOnce) {
     EXPECT_EQ(b.musique.ouvertures.size(), 2);
 }
 
+// ---- answers that come later ----
+
+// The music answers on its own thread, after the window has gone on: the
+// window follows the answer to its last request only.
+TEST_F(Musique, TheWindowFollowsOnlyTheAnswerToItsLastRequest) {
+    b.musique.differe = true;
+    b.hasard.script({0, 1});
+    demarre({QStringLiteral("a.mid"), QStringLiteral("b.mid")});
+    // Asked for, not answered: nothing shows yet, nothing is compared.
+    EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOn);
+    EXPECT_EQ(b->SSMusic.caption(), QString());
+    b.musique.positionCourante = 1920;
+    b->MusicTimer.onTimer();
+    EXPECT_TRUE(b->PositionMusique.isEmpty());
+
+    b->SSMusic_Click(); // off, then on again: a.mid is superseded by b.mid
+    b->SSMusic_Click();
+    ASSERT_EQ(b.musique.ouvertures,
+              QList<QByteArray>({chemin(QStringLiteral("a.mid")), chemin(QStringLiteral("b.mid"))}));
+    ASSERT_TRUE(b.musique.repond()); // a.mid's answer, late
+    EXPECT_EQ(b->SSMusic.caption(), QString());
+    EXPECT_TRUE(b->LongueurMusique.isEmpty());
+    b->MusicTimer.onTimer(); // nothing plays yet for the window
+    EXPECT_EQ(b.musique.ouvertures.size(), 2);
+
+    b.musique.reponses["b.mid"] = SequenceurTest::accepte(960, 625000);
+    ASSERT_TRUE(b.musique.repond()); // b.mid's
+    EXPECT_EQ(b->SSMusic.caption(), QStringLiteral("2"));
+    EXPECT_EQ(b->LongueurMusique, QStringLiteral("1920")); // the answer scripted when it was asked
+    EXPECT_TRUE(b->MusicTimer.enabled());
+    EXPECT_TRUE(b->TitreTimer.enabled());
+}
+
+TEST_F(Musique, AnAnswerThatComesAfterTheSwitchOffChangesNothing) {
+    b.musique.differe = true;
+    demarre({QStringLiteral("a.mid")});
+    b->SSMusic_Click(); // off before the music has answered
+    ASSERT_TRUE(b.musique.repond());
+    EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOff);
+    EXPECT_EQ(b->SSMusic.caption(), QString());
+    EXPECT_FALSE(b->MusicTimer.enabled());
+    EXPECT_FALSE(b->TitreTimer.enabled());
+    b.musique.positionCourante = 1920;
+    b->MusicTimer.onTimer();
+    EXPECT_EQ(b.musique.ouvertures.size(), 1);
+}
+
+TEST_F(Musique, ARefusalAnsweredLateStillDrawsAnotherPiece) {
+    b.musique.differe = true;
+    b.ajouteMorceau(QStringLiteral("a.mid"), SequenceurTest::refuse(QStringLiteral("not a MIDI file")));
+    b.ajouteMorceau(QStringLiteral("b.mid"));
+    b.hasard.script({0, 0});
+    testing::internal::CaptureStderr();
+    b->Form_Load();
+    ASSERT_TRUE(b.musique.repond()); // a.mid refused: b.mid is asked for
+    const QStringList lignes = lignesErreur(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(lignes.size(), 1);
+    EXPECT_EQ(b.musique.ouvertures,
+              QList<QByteArray>({chemin(QStringLiteral("a.mid")), chemin(QStringLiteral("b.mid"))}));
+    b->suitMusique(); // told twice of the same answer: nothing more
+    EXPECT_EQ(b.musique.ouvertures.size(), 2);
+    ASSERT_TRUE(b.musique.repond());
+    EXPECT_EQ(b->SSMusic.caption(), QStringLiteral("2"));
+}
+
 // ---- quit ----
 
-TEST_F(Musique, QuitClosesTheSequencerOnceBeforeTheDisplayModeIsRestored) {
+// The display mode comes back first: the music cannot delay it.
+TEST_F(Musique, QuitRestoresTheDisplayModeThenStopsTheMusicOnce) {
     demarre({QStringLiteral("a.mid")});
     b.journal.appels.clear();
     b->Form_QueryUnload();
     b->Fin_Click();
-    EXPECT_EQ(b.journal.appels, QStringList({QStringLiteral("ferme"), QStringLiteral("restitueResolution")}));
+    EXPECT_EQ(b.journal.appels,
+              QStringList({QStringLiteral("restitueResolution"), QStringLiteral("arrete")}));
 }
 
 // ---- the title's pace ----

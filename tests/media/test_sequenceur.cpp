@@ -19,11 +19,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <future>
 #include <memory>
+#include <random>
 #include <thread>
 
 using namespace korvand;
@@ -33,6 +35,29 @@ namespace {
 
 constexpr int Division = 480;
 constexpr int PreparationMax = 20000; // ms, a loaded machine included
+const QStringList Silence{QLatin1String(SequenceurFluid::Silence)};
+
+// Polls `condition` every 10 ms for at most `ms`.
+bool attend(int ms, const std::function<bool()>& condition) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > ms) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// The answer to request `demande`, once it comes (an empty answer if it
+// does not).
+EtatMusique reponse(const SequenceurFluid& s, std::uint64_t demande, int ms = PreparationMax) {
+    EtatMusique e;
+    attend(ms, [&] {
+        e = s.etat();
+        return e.demande == demande && e.issue != EtatMusique::Issue::Aucune;
+    });
+    return e.demande == demande ? e : EtatMusique{};
+}
 
 class Sequenceur : public ::testing::Test {
 protected:
@@ -46,26 +71,17 @@ protected:
             p.note(0, 1, h, 70, static_cast<std::uint32_t>(temps * Division));
         for (int t = 0; t < temps; ++t)
             p.note(static_cast<std::uint32_t>(t * Division), 0, 72 + t % 5, 90, Division - 40);
+        return ecrit(nom, midi::ecris(0, Division, {p}));
+    }
+    QByteArray ecrit(const QString& nom, const QByteArray& octets) {
         const QString chemin = QDir(m_dossier.path()).filePath(nom);
         QFile f(chemin);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(midi::ecris(0, Division, {p}));
+        f.write(octets);
         return QFile::encodeName(chemin);
     }
 
-    // Polls `condition` every 20 ms for at most `ms`.
-    static bool attend(int ms, const std::function<bool()>& condition) {
-        QElapsedTimer t;
-        t.start();
-        while (!condition()) {
-            if (t.elapsed() > ms) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
-
     QTemporaryDir m_dossier{QDir::tempPath() + QStringLiteral("/korvand séquenceur XXXXXX")};
-    const QStringList m_fichier{QStringLiteral("file")};
 };
 
 TEST_F(Sequenceur, APiecePlaysToItsLengthAndThenReportsIt) {
@@ -74,183 +90,284 @@ TEST_F(Sequenceur, APiecePlaysToItsLengthAndThenReportsIt) {
     const QByteArray ecrite = ecritPiece(QStringLiteral("pièce \"courte\".mid"), 3); // 1.5 s
     const QByteArray piece = ecrite.chopped(4) + "\xff.mid";
     ASSERT_EQ(::rename(ecrite.constData(), piece.constData()), 0);
-    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
-    // Asked before the synthesizer is ready: it starts as soon as it is.
-    const OuvertureMusique o = s.ouvre(piece);
-    ASSERT_TRUE(o.acceptee) << o.raison.toStdString();
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+    std::atomic<int> avis{0};
+    s.setAvis([&avis] { ++avis; });
+    EXPECT_EQ(s.etat().issue, EtatMusique::Issue::Aucune); // nothing asked yet
+    s.joue(1, 7, piece);
+    const EtatMusique o = reponse(s, 1);
+    ASSERT_EQ(o.issue, EtatMusique::Issue::Joue) << o.raison.toStdString();
+    EXPECT_EQ(o.morceau, 7);
     EXPECT_EQ(o.longueur, 3 * Division);
     EXPECT_EQ(o.tempo, 500000u);
-    EXPECT_EQ(s.position(), 0);
-    s.joue();
-    ASSERT_TRUE(s.attendPreparation(PreparationMax));
-    EXPECT_EQ(s.pilote(), QStringLiteral("file"));
+    EXPECT_EQ(avis, 1);
+    EXPECT_EQ(s.pilote(), QLatin1String(SequenceurFluid::Silence));
 
     QElapsedTimer t;
     t.start();
     std::int64_t enCours = -1;
     bool sonne = false;
     ASSERT_TRUE(attend(1500 + 2000, [&] {
-        const std::int64_t p = s.position();
+        const std::int64_t p = s.etat().position;
         if (p > 0 && p < o.longueur) enCours = p;
-        sonne = sonne || s.voixActives() > 0;
+        sonne = sonne || s.crete() > 0;
         return p == o.longueur;
     }));
     EXPECT_GT(enCours, 0); // it went through the piece, not straight to the end
     EXPECT_TRUE(sonne);
     EXPECT_GE(t.elapsed(), 1000);
-    EXPECT_EQ(s.position(), o.longueur); // and stays there
+    EXPECT_EQ(s.etat().position, o.longueur); // and stays there
+    EXPECT_EQ(avis, 1);                       // the end is read, not told
 }
 
-TEST_F(Sequenceur, ClosingInTheMiddleStopsEverySoundAtOnce) {
+TEST_F(Sequenceur, StoppingInTheMiddleSilencesEverySoundAtOnce) {
     const QByteArray piece = ecritPiece(QStringLiteral("longue.mid"), 40); // 20 s
-    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
-    ASSERT_TRUE(s.attendPreparation(PreparationMax));
-    ASSERT_TRUE(s.ouvre(piece).acceptee);
-    s.joue();
-    ASSERT_TRUE(attend(3000, [&] { return s.position() > Division && s.voixActives() > 0; }));
-    QElapsedTimer t;
-    t.start();
-    s.ferme();
-    EXPECT_LT(t.elapsed(), 500); // the piece had 17 s left to play
-    EXPECT_EQ(s.position(), 0);
-    EXPECT_TRUE(attend(500, [&] { return s.voixActives() == 0; }));
-    s.ferme(); // harmless a second time
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+    s.joue(1, 0, piece);
+    ASSERT_EQ(reponse(s, 1).issue, EtatMusique::Issue::Joue);
+    ASSERT_TRUE(attend(3000, [&] { return s.etat().position > Division && s.crete() > 0; }));
+    s.arrete();
+    // The piece had 19 s left to play.
+    EXPECT_TRUE(attend(500, [&] { return s.etat().issue == EtatMusique::Issue::Aucune && s.crete() == 0; }));
+    EXPECT_EQ(s.etat().position, 0);
+    s.arrete(); // harmless a second time
+    EXPECT_TRUE(attend(500, [&] { return s.crete() == 0; }));
 }
 
 TEST_F(Sequenceur, AnUnknownDriverIsSkippedForTheNextOne) {
     const QByteArray piece = ecritPiece(QStringLiteral("courte.mid"), 3);
     testing::internal::CaptureStderr();
-    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), {QStringLiteral("bogus"), QStringLiteral("file")});
-    const bool prete = s.attendPreparation(PreparationMax);
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT),
+                      {QStringLiteral("bogus"), QLatin1String(SequenceurFluid::Silence)});
+    s.joue(1, 0, piece);
+    const EtatMusique o = reponse(s, 1);
     const QString erreurs = QString::fromStdString(testing::internal::GetCapturedStderr());
-    ASSERT_TRUE(prete);
-    EXPECT_EQ(s.pilote(), QStringLiteral("file"));
+    ASSERT_EQ(o.issue, EtatMusique::Issue::Joue) << o.raison.toStdString();
+    EXPECT_EQ(s.pilote(), QLatin1String(SequenceurFluid::Silence));
     EXPECT_EQ(erreurs.count(QLatin1Char('\n')), 1) << erreurs.toStdString(); // the music cannot be heard
     EXPECT_TRUE(erreurs.contains(QStringLiteral("cannot be heard")));
-    ASSERT_TRUE(s.ouvre(piece).acceptee);
-    s.joue();
-    EXPECT_TRUE(attend(1500 + 2000, [&] { return s.position() == 3 * Division; }));
+    EXPECT_TRUE(attend(1500 + 2000, [&] { return s.etat().position == 3 * Division; }));
 }
 
-TEST_F(Sequenceur, AMissingSoundfontRefusesEveryPieceWithItsReason) {
+TEST_F(Sequenceur, AMissingSoundfontMakesEveryPieceUnavailableWithItsReason) {
     const QByteArray piece = ecritPiece(QStringLiteral("courte.mid"), 3);
     const QString absente = QDir(m_dossier.path()).filePath(QStringLiteral("absente.sf2"));
-    SequenceurFluid s(absente, m_fichier);
-    // Opened before the preparation has failed, a piece counts as played,
-    // so the game moves on to the next open, which says why.
-    const OuvertureMusique avant = s.ouvre(piece);
-    s.joue();
-    EXPECT_FALSE(s.attendPreparation(PreparationMax));
-    if (avant.acceptee) {
-        EXPECT_EQ(s.position(), avant.longueur);
+    SequenceurFluid s(absente, Silence);
+    for (std::uint64_t demande : {1, 2}) {
+        SCOPED_TRACE(demande);
+        s.joue(demande, 0, piece);
+        const EtatMusique o = reponse(s, demande);
+        EXPECT_EQ(o.issue, EtatMusique::Issue::Indisponible);
+        EXPECT_TRUE(o.raison.contains(absente)) << o.raison.toStdString();
+        EXPECT_EQ(o.position, 0);
     }
-    const OuvertureMusique o = s.ouvre(piece);
-    EXPECT_FALSE(o.acceptee);
-    EXPECT_TRUE(o.lecteurIndisponible);
-    EXPECT_TRUE(o.raison.contains(absente)) << o.raison.toStdString();
-    s.joue();
-    EXPECT_EQ(s.position(), 0); // nothing is open after a refusal
 }
 
 TEST_F(Sequenceur, NothingIsPreparedUntilAPieceIsAccepted) {
-    const QByteArray garbage = QFile::encodeName(QDir(m_dossier.path()).filePath(QStringLiteral("x.mid")));
-    QFile f(QFile::decodeName(garbage));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("MThd");
-    f.close();
-    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
+    const QByteArray garbage = ecrit(QStringLiteral("x.mid"), "MThd");
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+    std::uint64_t demande = 0;
     for (const QByteArray& refuse : {garbage, garbage + ".absent"}) {
-        EXPECT_FALSE(s.ouvre(refuse).acceptee);
-        s.joue();
-        EXPECT_EQ(s.position(), 0);
+        s.joue(++demande, 3, refuse);
+        const EtatMusique o = reponse(s, demande);
+        EXPECT_EQ(o.issue, EtatMusique::Issue::Refusee);
+        EXPECT_FALSE(o.raison.isEmpty());
+        EXPECT_EQ(o.morceau, 3);
     }
     // A folder whose pieces are all refused: no synthesizer, no output.
     EXPECT_FALSE(s.preparationLancee());
+    EXPECT_TRUE(s.pilote().isEmpty());
 
-    ASSERT_TRUE(s.ouvre(ecritPiece(QStringLiteral("courte.mid"), 3)).acceptee);
+    s.joue(++demande, 0, ecritPiece(QStringLiteral("courte.mid"), 3));
+    EXPECT_EQ(reponse(s, demande).issue, EtatMusique::Issue::Joue);
     EXPECT_TRUE(s.preparationLancee());
 }
 
 TEST_F(Sequenceur, AGarbageFileIsRefusedAndTheNextPiecePlays) {
-    const QString garbage = QDir(m_dossier.path()).filePath(QStringLiteral("x.mid"));
-    QFile f(garbage);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     static const char octets[] = "MThd\0\0\0\6\0\1\0\1\1\340MTrk\0\0\0\10\0\377\377\377";
-    f.write(octets, sizeof octets - 1);
-    f.close();
-    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
-    ASSERT_TRUE(s.attendPreparation(PreparationMax));
-    const OuvertureMusique o = s.ouvre(QFile::encodeName(garbage));
-    EXPECT_FALSE(o.acceptee);
-    EXPECT_FALSE(o.lecteurIndisponible);
+    const QByteArray garbage = ecrit(QStringLiteral("x.mid"), QByteArray(octets, sizeof octets - 1));
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+    s.joue(1, 0, ecritPiece(QStringLiteral("courte.mid"), 3));
+    ASSERT_EQ(reponse(s, 1).issue, EtatMusique::Issue::Joue); // prepared
+    s.joue(2, 1, garbage);
+    const EtatMusique o = reponse(s, 2);
+    EXPECT_EQ(o.issue, EtatMusique::Issue::Refusee);
     EXPECT_FALSE(o.raison.isEmpty());
-    s.joue(); // nothing is open: nothing plays
-    EXPECT_EQ(s.position(), 0);
+    EXPECT_EQ(o.position, 0); // what played stopped
+    EXPECT_TRUE(attend(500, [&] { return s.crete() == 0; }));
 
-    ASSERT_TRUE(s.ouvre(ecritPiece(QStringLiteral("courte.mid"), 3)).acceptee);
-    s.joue();
-    EXPECT_TRUE(attend(1500 + 2000, [&] { return s.position() == 3 * Division; }));
+    s.joue(3, 0, ecritPiece(QStringLiteral("courte.mid"), 3));
+    ASSERT_EQ(reponse(s, 3).issue, EtatMusique::Issue::Joue);
+    EXPECT_TRUE(attend(1500 + 2000, [&] { return s.etat().position == 3 * Division; }));
+}
+
+// Requests that follow each other faster than the music can take them up:
+// the last one is answered and plays; nobody waits.
+TEST_F(Sequenceur, ABurstOfRequestsEndsWithTheLastOnePlaying) {
+    const QByteArray courte = ecritPiece(QStringLiteral("courte.mid"), 3);
+    const QByteArray longue = ecritPiece(QStringLiteral("longue.mid"), 40);
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+    std::atomic<int> avis{0};
+    s.setAvis([&avis] { ++avis; });
+    std::uint64_t demande = 0;
+    for (int i = 0; i < 200; ++i) {
+        s.joue(++demande, i, i % 2 ? longue : courte);
+        if (i % 3 == 0) s.arrete();
+    }
+    s.joue(++demande, 1000, longue);
+    const EtatMusique o = reponse(s, demande);
+    ASSERT_EQ(o.issue, EtatMusique::Issue::Joue);
+    EXPECT_EQ(o.morceau, 1000);
+    EXPECT_EQ(o.longueur, 40 * Division);
+    EXPECT_LT(avis, 200);
 }
 
 TEST_F(Sequenceur, APieceSwappedForAFifoAfterItsCheckPlaysTheBytesThatWereChecked) {
     const QByteArray piece = ecritPiece(QStringLiteral("échangée.mid"), 3);
-    auto s = std::make_unique<SequenceurFluid>(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
-    const OuvertureMusique o = s->ouvre(piece);
-    ASSERT_TRUE(o.acceptee) << o.raison.toStdString();
-    // Swapped before the player starts: a FIFO with no writer would block
-    // whoever opened it by name.
+    auto s = std::make_unique<SequenceurFluid>(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+    s->joue(1, 0, piece);
+    const EtatMusique o = reponse(*s, 1);
+    ASSERT_EQ(o.issue, EtatMusique::Issue::Joue) << o.raison.toStdString();
+    // Swapped once checked: a FIFO with no writer would block whoever
+    // opened it by name.
     ASSERT_EQ(::unlink(piece.constData()), 0);
     ASSERT_EQ(::mkfifo(piece.constData(), 0600), 0);
-    s->joue();
-    ASSERT_TRUE(s->attendPreparation(PreparationMax));
-    EXPECT_TRUE(attend(1500 + 2000, [&] { return s->position() == o.longueur; }));
+    EXPECT_TRUE(attend(1500 + 2000, [&] { return s->etat().position == o.longueur; }));
 
-    QElapsedTimer t;
-    t.start();
-    auto quitte = std::async(std::launch::async, [&s] { s.reset(); });
+    auto quitte = std::async(std::launch::async, [&s] { return s->libere(); });
     if (quitte.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
         ADD_FAILURE() << "the quit is blocked on the FIFO";
         ::close(::open(piece.constData(), O_WRONLY | O_NONBLOCK)); // a writer releases it
     }
-    quitte.get();
-    EXPECT_LT(t.elapsed(), 500);
+    EXPECT_TRUE(quitte.get());
 }
 
 TEST_F(Sequenceur, AQuitWhileASoundServerHoldsThePreparationIsQuickAndLeavesNothingBehind) {
     const QTemporaryDir prise; // PulseAudio splits its server's address at blanks
     ServeurSonMuet serveur(QFile::encodeName(prise.path()));
     ASSERT_TRUE(serveur.pret());
+    ASSERT_TRUE(attend(5000, [] { return SequenceurFluid::filsEnCours() == 0; }));
     auto s = std::make_unique<SequenceurFluid>(
-        QStringLiteral(KORVAND_SOUNDFONT), QStringList{QStringLiteral("pulseaudio"), QStringLiteral("file")});
-    ASSERT_TRUE(s->ouvre(ecritPiece(QStringLiteral("courte.mid"), 3)).acceptee);
-    s->joue();
+        QStringLiteral(KORVAND_SOUNDFONT),
+        QStringList{QStringLiteral("pulseaudio"), QLatin1String(SequenceurFluid::Silence)});
+    std::atomic<int> avis{0};
+    s->setAvis([&avis] { ++avis; });
+    s->joue(1, 0, ecritPiece(QStringLiteral("courte.mid"), 3));
     if (!serveur.attendClient(PreparationMax)) GTEST_SKIP() << "this FluidSynth has no PulseAudio output";
-    // The preparation now waits inside FluidSynth for an answer that never
+    // The music thread now waits inside FluidSynth for an answer that never
     // comes.
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(s->libere()); // left to its thread
     s.reset();
     EXPECT_LT(t.elapsed(), 500);
-    EXPECT_EQ(SequenceurFluid::preparationsEnCours(), 1);
+    EXPECT_EQ(SequenceurFluid::filsEnCours(), 1);
 
     // The server goes: the thread stops at its next step, frees what it
-    // made, and ends, without trying the next output.
+    // made, and ends, without trying the next output, saying nothing and
+    // telling nobody.
     testing::internal::CaptureStderr();
     serveur.ferme();
-    EXPECT_TRUE(attend(10000, [] { return SequenceurFluid::preparationsEnCours() == 0; }));
+    EXPECT_TRUE(attend(10000, [] { return SequenceurFluid::filsEnCours() == 0; }));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(avis, 0);
 }
 
 TEST_F(Sequenceur, QuittingDuringThePreparationIsQuick) {
     QElapsedTimer t;
     t.start();
     {
-        SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), m_fichier);
-        s.ouvre(ecritPiece(QStringLiteral("courte.mid"), 3));
-        s.joue();
+        SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+        s.joue(1, 0, ecritPiece(QStringLiteral("courte.mid"), 3));
     }
     EXPECT_LT(t.elapsed(), 1500);
+    EXPECT_TRUE(attend(PreparationMax, [] { return SequenceurFluid::filsEnCours() == 0; }));
+}
+
+// ---- a storm of requests and quits ----
+
+// A piece whose start is slow: 4,000 notes at its first tick, over the 16
+// channels, each channel with an instrument of its own to load.
+QByteArray pieceLente() {
+    midi::Piste p;
+    p.tempo(0, 500000);
+    for (int canal = 0; canal < midi::Canaux; ++canal)
+        p.programme(0, canal, (canal * 7 + 3) % 128);
+    for (int i = 0; i < 4000; ++i)
+        p.note(0, i % midi::Canaux, 24 + (i * 7) % 80, 40, 4 * Division);
+    return midi::ecris(0, Division, {p});
+}
+
+#ifdef KORVAND_SANITIZE
+constexpr int Sequenceurs = 4; // the sanitizers make every step slower
+#else
+constexpr int Sequenceurs = 10;
+#endif
+constexpr int Rafale = 60;  // requests in a burst, at most
+constexpr int Departs = 16; // pieces stopped as they start, for each sequencer
+
+// Hundreds of starts and stops of a piece whose start is slow and of a short
+// one: bursts of requests a few milliseconds apart, and pieces stopped in
+// their first periods, when the player sends the 4,000 notes of the slow
+// one; each sequencer quit at a random point, during its first preparation,
+// as a piece starts or while it plays. Nothing may crash (the test runs with
+// freed memory overwritten, so that reading it shows), every answer is to a
+// request that was made, and every music thread ends.
+TEST_F(Sequenceur, AStormOfStartsStopsAndQuitsLeavesEveryThreadEnded) {
+    const QByteArray lente = ecrit(QStringLiteral("lente.mid"), pieceLente());
+    const QByteArray courte = ecritPiece(QStringLiteral("courte.mid"), 3);
+    ASSERT_TRUE(attend(5000, [] { return SequenceurFluid::filsEnCours() == 0; }));
+    std::mt19937 hasard(20261215);
+    const auto entre = [&hasard](int a, int b) { return std::uniform_int_distribution<int>(a, b)(hasard); };
+    const auto dort = [&entre](int maxMs) {
+        std::this_thread::sleep_for(std::chrono::microseconds(entre(0, maxMs * 1000)));
+    };
+    int requetes = 0, departs = 0;
+    for (int q = 0; q < Sequenceurs; ++q) {
+        SCOPED_TRACE(q);
+        auto s = std::make_unique<SequenceurFluid>(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+        std::atomic<std::uint64_t> derniere{0}, fausse{0};
+        s->setAvis([&] {
+            if (const EtatMusique e = s->etat(); e.demande > derniere) fausse = e.demande;
+        });
+        const auto demande = [&](const QByteArray& piece) {
+            s->joue(++derniere, static_cast<int>(derniere), piece);
+            ++requetes;
+        };
+        // A burst; a short one, on every other sequencer, ends in the
+        // first preparation.
+        for (int i = entre(0, q % 2 ? Rafale : 3); i > 0; --i) {
+            if (entre(0, 3) == 0) {
+                s->arrete();
+                ++requetes;
+            } else {
+                demande(entre(0, 2) ? lente : courte);
+            }
+            dort(20);
+        }
+        if (q % 2 == 0) {
+            s->libere();
+            continue;
+        }
+        // Pieces stopped, or replaced, as they start.
+        for (int i = 0; i < Departs; ++i) {
+            demande(lente);
+            const EtatMusique e = reponse(*s, derniere);
+            ASSERT_EQ(e.issue, EtatMusique::Issue::Joue) << e.raison.toStdString();
+            ++departs;
+            dort(30);
+            if (i == Departs - 1) break; // the quit comes as this one starts
+            if (entre(0, 1)) {
+                s->arrete();
+                ++requetes;
+            }
+        }
+        s->libere(); // false when its thread is still inside FluidSynth: it ends on its own
+        EXPECT_EQ(fausse, 0u);
+    }
+    RecordProperty("requests", requetes);
+    RecordProperty("starts", departs);
+    EXPECT_TRUE(attend(PreparationMax, [] { return SequenceurFluid::filsEnCours() == 0; }));
 }
 
 // ---- the game's pieces, rendered as the sequencer plays them ----
@@ -271,82 +388,122 @@ QByteArray morceau(int n) {
     return QByteArray(KORVAND_DOSSIER_MORCEAUX "/korvand-") + QByteArray::number(n) + ".mid";
 }
 
-// The sequencer's path, its samples loaded preset by preset, renders each
-// piece as FluidSynth's own player does with the whole soundfont loaded and
-// the file opened by name: the same length, the same sound, not silence.
+// One piece rendered through the game's path, on a synthesizer where other
+// pieces may have played before, and through FluidSynth's own player, on a
+// fresh synthesizer with the whole soundfont loaded and the file opened by
+// name.
+struct Comparaison {
+    std::int64_t tramesJeu = 0;
+    std::int64_t tramesPropre = 0;
+    double energie = 0; // of FluidSynth's own rendering
+    double ecart = 0;   // of the difference
+};
+
+void compare(const Fluid& fl, fluid_synth_t* synth, int n, bool effets, Comparaison& c) {
+    QByteArray octets;
+    const midi::Lecture l = midi::lisFichier(morceau(n), octets);
+    ASSERT_TRUE(l.acceptee) << l.raison.toStdString();
+    choisitInstruments(fl, synth, l);
+    fluid_player_t* jeu = nouveauLecteur(fl, synth, octets);
+    ASSERT_TRUE(jeu);
+
+    fluid_settings_t* r = new_fluid_settings();
+    fluid_settings_setstr(r, "player.timing-source", "sample");
+    double gain = 0;
+    fluid_settings_getnum(fluid_synth_get_settings(synth), "synth.gain", &gain);
+    fluid_settings_setnum(r, "synth.gain", gain);
+    if (!effets) sansEffets(r);
+    fluid_synth_t* s = new_fluid_synth(r);
+    ASSERT_NE(fluid_synth_sfload(s, KORVAND_SOUNDFONT, 1), FLUID_FAILED);
+    fluid_player_t* propre = new_fluid_player(s);
+    fluid_player_add(propre, morceau(n).constData());
+    fluid_player_play(propre);
+
+    constexpr int Bloc = 64; // frames
+    float a[2 * Bloc], b[2 * Bloc];
+    while (enCours(jeu) || enCours(propre)) {
+        std::fill(std::begin(a), std::end(a), 0.f);
+        std::fill(std::begin(b), std::end(b), 0.f);
+        if (enCours(jeu)) {
+            rendsPeriode(fl, synth, Bloc, a, a + Bloc); // one buffer a side
+            c.tramesJeu += Bloc;
+        }
+        if (enCours(propre)) {
+            fluid_synth_write_float(s, Bloc, b, 0, 2, b, 1, 2); // interleaved
+            c.tramesPropre += Bloc;
+        }
+        for (int i = 0; i < Bloc; ++i)
+            for (int voie = 0; voie < 2; ++voie) {
+                const double x = a[voie * Bloc + i], y = b[2 * i + voie];
+                c.energie += y * y;
+                c.ecart += (x - y) * (x - y);
+            }
+    }
+    delete_fluid_player(propre);
+    delete_fluid_synth(s);
+    delete_fluid_settings(r);
+    delete_fluid_player(jeu);
+}
+
+// The same length, the same sound, not silence.
+void verifie(const Comparaison& c) {
+    // The player ends when its last voice has died away, which rounding
+    // may move by a block.
+    EXPECT_LE(std::abs(c.tramesJeu - c.tramesPropre), 441)
+        << c.tramesJeu << " and " << c.tramesPropre << " frames";
+    EXPECT_GT(c.tramesJeu, 44100 * 30); // the pieces last over a minute
+    const double efficace = std::sqrt(c.energie / static_cast<double>(2 * c.tramesPropre));
+    EXPECT_GT(efficace, 0.01); // -40 dB: music, not silence
+    // Samples loaded one by one differ at their very start from the same
+    // samples read inside the whole soundfont, where the interpolation
+    // sees their neighbours: some 50 dB below the music, at the attacks.
+    // Without its drums, a piece differs by 32 dB or less.
+    EXPECT_LT(c.ecart, c.energie * 1e-4)
+        << "the difference is " << 10 * std::log10(c.ecart / c.energie) << " dB";
+}
+
+// A synthesizer as the sequencer sets it up.
+struct SyntheJeu {
+    explicit SyntheJeu(bool effets) {
+        fl = chargeFluid(echec);
+        if (!fl) return;
+        reglages = reglagesSynthe(*fl);
+        if (!effets) sansEffets(reglages);
+        synth = new_fluid_synth(reglages);
+        banque = chargeBanqueSons(*fl, synth, QStringLiteral(KORVAND_SOUNDFONT), echec);
+    }
+    ~SyntheJeu() {
+        if (synth) delete_fluid_synth(synth);
+        if (reglages) delete_fluid_settings(reglages);
+        if (banque >= 0) ::close(banque);
+    }
+    QString echec;
+    const Fluid* fl = nullptr;
+    fluid_settings_t* reglages = nullptr;
+    fluid_synth_t* synth = nullptr;
+    int banque = -1;
+};
+
 // The pieces follow each other on one synthesizer, as at a change of piece,
 // and the first comes back after the others.
 TEST(RenduMorceaux, EachPieceSoundsAsFluidSynthsOwnRenderingAtEveryChange) {
-    QString echec;
-    const Fluid* fl = chargeFluid(echec);
-    ASSERT_TRUE(fl) << echec.toStdString();
-    fluid_settings_t* reglages = reglagesSynthe(*fl, "sample");
-    sansEffets(reglages);
-    fluid_synth_t* synth = new_fluid_synth(reglages);
-    const int banque = chargeBanqueSons(*fl, synth, QStringLiteral(KORVAND_SOUNDFONT), echec);
-    ASSERT_GE(banque, 0) << echec.toStdString();
-    double gain = 0;
-    fluid_settings_getnum(reglages, "synth.gain", &gain);
-
-    constexpr int Bloc = 64; // frames
+    SyntheJeu jeu(false);
+    ASSERT_GE(jeu.banque, 0) << jeu.echec.toStdString();
     for (int n : {1, 2, 3, 1}) {
         SCOPED_TRACE(n);
-        QByteArray octets;
-        const midi::Lecture l = midi::lisFichier(morceau(n), octets);
-        ASSERT_TRUE(l.acceptee) << l.raison.toStdString();
-        fluid_player_t* jeu = lancePiece(*fl, synth, octets, l.canaux);
-        ASSERT_TRUE(jeu);
-
-        fluid_settings_t* r = new_fluid_settings();
-        fluid_settings_setstr(r, "player.timing-source", "sample");
-        fluid_settings_setnum(r, "synth.gain", gain);
-        sansEffets(r);
-        fluid_synth_t* s = new_fluid_synth(r);
-        ASSERT_NE(fluid_synth_sfload(s, KORVAND_SOUNDFONT, 1), FLUID_FAILED);
-        fluid_player_t* propre = new_fluid_player(s);
-        fluid_player_add(propre, morceau(n).constData());
-        fluid_player_play(propre);
-
-        std::int64_t tramesJeu = 0, tramesPropre = 0;
-        double energie = 0, ecart = 0;
-        float a[2 * Bloc], b[2 * Bloc];
-        while (enCours(jeu) || enCours(propre)) {
-            std::fill(std::begin(a), std::end(a), 0.f);
-            std::fill(std::begin(b), std::end(b), 0.f);
-            if (enCours(jeu)) {
-                fluid_synth_write_float(synth, Bloc, a, 0, 2, a, 1, 2);
-                tramesJeu += Bloc;
-            }
-            if (enCours(propre)) {
-                fluid_synth_write_float(s, Bloc, b, 0, 2, b, 1, 2);
-                tramesPropre += Bloc;
-            }
-            for (int i = 0; i < 2 * Bloc; ++i) {
-                energie += double{b[i]} * b[i];
-                ecart += (double{a[i]} - b[i]) * (double{a[i]} - b[i]);
-            }
-        }
-        // The player ends when its last voice has died away, which rounding
-        // may move by a block.
-        EXPECT_LE(std::abs(tramesJeu - tramesPropre), 441)
-            << tramesJeu << " and " << tramesPropre << " frames";
-        EXPECT_GT(tramesJeu, 44100 * 30); // the pieces last over a minute
-        const double efficace = std::sqrt(energie / static_cast<double>(2 * tramesPropre));
-        EXPECT_GT(efficace, 0.01); // -40 dB: music, not silence
-        // Samples loaded one by one differ at their very start from the same
-        // samples read inside the whole soundfont, where the interpolation
-        // sees their neighbours: some 50 dB below the music, at the attacks.
-        // Without its drums, a piece differs by 32 dB or less.
-        EXPECT_LT(ecart, energie * 1e-4) << "the difference is " << 10 * std::log10(ecart / energie) << " dB";
-
-        delete_fluid_player(propre);
-        delete_fluid_synth(s);
-        delete_fluid_settings(r);
-        delete_fluid_player(jeu);
+        Comparaison c;
+        compare(*jeu.fl, jeu.synth, n, false, c);
+        verifie(c);
     }
-    delete_fluid_synth(synth);
-    delete_fluid_settings(reglages);
-    ::close(banque);
+}
+
+// The effects go into the same two buffers as the dry sound.
+TEST(RenduMorceaux, TheReverbAndTheChorusAreMixedIn) {
+    SyntheJeu jeu(true);
+    ASSERT_GE(jeu.banque, 0) << jeu.echec.toStdString();
+    Comparaison c;
+    compare(*jeu.fl, jeu.synth, 1, true, c);
+    verifie(c);
 }
 
 } // namespace

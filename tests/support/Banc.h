@@ -134,54 +134,70 @@ public:
     JournalAppels* journal = nullptr;
 };
 
-// A sequencer that answers each file as scripted (by bare name; a file
-// without a script is refused) and plays up to the position a test sets.
+// A sequencer that answers each request as scripted (by bare file name; a
+// file without a script is refused), at once or, with `differe`, in order
+// as the test calls repond(), and plays up to the position a test sets.
 class SequenceurTest : public Sequenceur {
 public:
-    static OuvertureMusique accepte(std::int64_t longueur = 1920, std::uint32_t tempo = 500000) {
-        OuvertureMusique o;
-        o.acceptee = true;
-        o.longueur = longueur;
-        o.tempo = tempo;
-        return o;
+    struct Reponse {
+        EtatMusique::Issue issue = EtatMusique::Issue::Joue;
+        QString raison;
+        std::int64_t longueur = 1920;
+        std::uint32_t tempo = 500000;
+    };
+    static Reponse accepte(std::int64_t longueur = 1920, std::uint32_t tempo = 500000) {
+        return {EtatMusique::Issue::Joue, {}, longueur, tempo};
     }
-    static OuvertureMusique refuse(const QString& raison, bool lecteurIndisponible = false) {
-        OuvertureMusique o;
-        o.raison = raison;
-        o.lecteurIndisponible = lecteurIndisponible;
-        return o;
+    static Reponse refuse(const QString& raison, bool indisponible = false) {
+        return {indisponible ? EtatMusique::Issue::Indisponible : EtatMusique::Issue::Refusee, raison, 0,
+                500000};
     }
 
-    OuvertureMusique ouvre(const QByteArray& chemin) override {
-        note(QStringLiteral("ouvre"));
+    void joue(std::uint64_t demande, int morceau, const QByteArray& chemin) override {
+        note(QStringLiteral("joue"));
         ouvertures << chemin;
         const auto it = reponses.find(chemin.mid(chemin.lastIndexOf('/') + 1));
-        return it != reponses.end() ? it->second : refuse(QStringLiteral("not a MIDI file"));
+        const Reponse r = it != reponses.end() ? it->second : refuse(QStringLiteral("not a MIDI file"));
+        m_attente.push_back(EtatMusique{demande, r.issue, morceau, r.raison, r.longueur, r.tempo, 0});
+        if (!differe) repond();
     }
-    void joue() override {
-        note(QStringLiteral("joue"));
-        ++jeux;
+    void arrete() override {
+        note(QStringLiteral("arrete"));
+        ++arrets;
+        m_etat.issue = EtatMusique::Issue::Aucune;
     }
-    std::int64_t position() override {
-        note(QStringLiteral("position"));
-        return positionCourante;
+    EtatMusique etat() const override {
+        note(QStringLiteral("etat"));
+        EtatMusique e = m_etat;
+        if (e.issue == EtatMusique::Issue::Joue) e.position = positionCourante;
+        return e;
     }
-    void ferme() override {
-        note(QStringLiteral("ferme"));
-        ++fermetures;
+    void setAvis(std::function<void()> avis) override { m_avis = std::move(avis); }
+
+    // Publishes the answer to the earliest request not answered yet and
+    // tells the window; false when there is none.
+    bool repond() {
+        if (m_attente.empty()) return false;
+        m_etat = m_attente.front();
+        m_attente.pop_front();
+        if (m_avis) m_avis();
+        return true;
     }
 
-    std::map<QByteArray, OuvertureMusique> reponses; // by bare file name
-    QList<QByteArray> ouvertures;                    // the paths, as given
+    std::map<QByteArray, Reponse> reponses; // by bare file name
+    QList<QByteArray> ouvertures;           // the paths asked for, as given
     std::int64_t positionCourante = 0;
-    int jeux = 0;
-    int fermetures = 0;
+    bool differe = false;
+    int arrets = 0;
     JournalAppels* journal = nullptr;
 
 private:
-    void note(const QString& appel) {
+    void note(const QString& appel) const {
         if (journal) journal->appels << appel;
     }
+    EtatMusique m_etat;
+    std::deque<EtatMusique> m_attente;
+    std::function<void()> m_avis;
 };
 
 // Web panes: every navigation in order, also in the shared log; a test can
@@ -226,6 +242,9 @@ struct Banc {
         services.pagePub1 = QUrl(QStringLiteral("https://pub.example.invalid/pub1.htm"));
         services.pageLogo = QUrl::fromLocalFile(QDir(services.dossierProgramme).filePath("logovex200.htm"));
         jeu = std::make_unique<JeuPoker>(services);
+        // The music's answers reach the window at once (or when a test
+        // releases them): the view would post them to its thread.
+        musique.setAvis([this] { jeu->suitMusique(); });
         if (demarre) jeu->Form_Load();
     }
 
@@ -241,12 +260,13 @@ struct Banc {
 
     // A piece in the program's folder (an empty file: the sequencer double
     // reads nothing) and the sequencer's answer to it.
-    void ajouteMorceau(const QString& nom, const OuvertureMusique& reponse = SequenceurTest::accepte()) {
+    void ajouteMorceau(const QString& nom,
+                       const SequenceurTest::Reponse& reponse = SequenceurTest::accepte()) {
         ajouteMorceauBrut(QFile::encodeName(nom), reponse);
     }
     // A name given byte for byte, which need not be UTF-8.
     void ajouteMorceauBrut(const QByteArray& nom,
-                           const OuvertureMusique& reponse = SequenceurTest::accepte()) {
+                           const SequenceurTest::Reponse& reponse = SequenceurTest::accepte()) {
         const QByteArray chemin = QFile::encodeName(services.dossierProgramme) + '/' + nom;
         ::close(::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
         musique.reponses[nom] = reponse;

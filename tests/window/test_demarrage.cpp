@@ -73,12 +73,12 @@ TEST(Demarrage, LaidOutStateAfterStartUp) {
     EXPECT_EQ(b->UnSur.caption(), QStringLiteral("?/3162510"));
     EXPECT_EQ(b->Fractions[1].caption(), QStringLiteral("123552"));
     // The services of start-up, each once: the display mode, the two bands,
-    // the music last.
+    // the music last (its answer read).
     EXPECT_EQ(b.affichage.verifications, 1);
-    EXPECT_EQ(b.journal.appels,
-              QStringList({QStringLiteral("verifieResolution"), QStringLiteral("navigue Pub0Web"),
-                           QStringLiteral("navigue Pub1Web"), QStringLiteral("ferme"),
-                           QStringLiteral("ouvre"), QStringLiteral("joue")}));
+    EXPECT_EQ(
+        b.journal.appels,
+        QStringList({QStringLiteral("verifieResolution"), QStringLiteral("navigue Pub0Web"),
+                     QStringLiteral("navigue Pub1Web"), QStringLiteral("joue"), QStringLiteral("etat")}));
 }
 
 TEST(Demarrage, SettingsFileIsCreatedEmptyWhenMissing) {
@@ -115,13 +115,13 @@ TEST(Demarrage, OldPictureFilesAreDeletedOnlyByTheirExactNamesInTheProgramFolder
 
 TEST(Demarrage, QuitRunsOnceWhateverClosesTheWindow) {
     Banc b;
-    // The start-up's silent music closed the sequencer already.
-    const int fermetures = b.musique.fermetures;
+    // The start-up's silent music stopped the sequencer already.
+    const int arrets = b.musique.arrets;
     b->Form_QueryUnload(); // the close box
     b->Fin_Click();        // then the quit button, say during a pump
     b->Form_QueryUnload();
     EXPECT_TRUE(b->termine());
-    EXPECT_EQ(b.musique.fermetures, fermetures + 1);
+    EXPECT_EQ(b.musique.arrets, arrets + 1);
     EXPECT_EQ(b.affichage.restitutions, 1);
     EXPECT_EQ(b.ecran.quittes, 1);
     EXPECT_TRUE(b.pompe.arret());
@@ -142,8 +142,8 @@ TEST(Demarrage, RefusedDisplaySwitchEndsStartUpBeforeAnythingIsShownOrStarted) {
     EXPECT_TRUE(b.pompe.arret());
     EXPECT_EQ(b.ecran.montrees, 0);
     EXPECT_TRUE(b.musique.ouvertures.isEmpty());
-    // Nothing was opened or switched, so nothing is closed or restored.
-    EXPECT_EQ(b.musique.fermetures, 0);
+    // Nothing was asked or switched, so nothing is stopped or restored.
+    EXPECT_EQ(b.musique.arrets, 0);
     EXPECT_EQ(b.affichage.restitutions, 0);
     EXPECT_EQ(b.ecran.quittes, 0);
     EXPECT_FALSE(QFile::exists(QDir(b.dossier.path()).filePath(QStringLiteral("Ini.dat"))));

@@ -125,15 +125,15 @@ TEST(Fenetre, TheTitleKeepsThePiecesPaceExactly) {
 
 TEST(Fenetre, ClosingTheWindowRunsTheQuitHandlerOnce) {
     Ecran e;
-    // The start-up's silent music closed the sequencer already.
-    const int fermetures = e.banc.musique.fermetures;
+    // The start-up's silent music stopped the sequencer already.
+    const int arrets = e.banc.musique.arrets;
     e.fenetre.close();
     QApplication::processEvents();
     EXPECT_TRUE(e.banc->termine());
-    EXPECT_EQ(e.banc.musique.fermetures, fermetures + 1);
+    EXPECT_EQ(e.banc.musique.arrets, arrets + 1);
     EXPECT_EQ(e.banc.affichage.restitutions, 1);
     e.fenetre.close();
-    EXPECT_EQ(e.banc.musique.fermetures, fermetures + 1);
+    EXPECT_EQ(e.banc.musique.arrets, arrets + 1);
 }
 
 TEST(Fenetre, SpaceDealsAfterAClickOnAMenuButton) {
