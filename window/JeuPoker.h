@@ -286,6 +286,7 @@ private:
     bool m_clignote = false;   // the status line is blinking
     bool m_boucleAuto = false; // automatic play's loop is running
     bool m_termine = false;
+    bool m_langueNonRetenueSignalee = false; // the settings file's refusal was said
     // Music: the pieces refused during this run, by entry of FileMid, and
     // whether a piece is open on the sequencer.
     std::vector<bool> m_musiquesRefusees;
