@@ -3,6 +3,7 @@
 #include "window/Signale.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QWidget>
@@ -14,9 +15,11 @@ NavigateurDiffere::NavigateurDiffere(Chargeur charge, bool moteurPermis)
 
 NavigateurDiffere::Chargeur NavigateurDiffere::module(const QString& dossierProgramme, const QUrl& pageLogo) {
     const QString chemin = QDir(dossierProgramme).filePath(QLatin1String(NomModuleWeb));
-    return [chemin, pageLogo](HotePanneau hote, QString& raison) -> std::unique_ptr<Navigateur> {
+    // The path is printed from its bytes, as a file name.
+    const QString affiche = echappeNom(QFile::encodeName(chemin));
+    return [chemin, affiche, pageLogo](HotePanneau hote, QString& raison) -> std::unique_ptr<Navigateur> {
         if (!QFileInfo(chemin).isFile()) {
-            raison = QStringLiteral("%1 is not there").arg(chemin);
+            raison = QStringLiteral("%1 is not there").arg(affiche);
             return nullptr;
         }
         // Never unloaded: its views live as long as the program.
@@ -24,7 +27,8 @@ NavigateurDiffere::Chargeur NavigateurDiffere::module(const QString& dossierProg
         const auto fabrique =
             reinterpret_cast<FabriqueNavigateur>(bibliotheque.resolve(NomFabriqueNavigateur));
         if (!fabrique) {
-            raison = bibliotheque.errorString();
+            // The loader's message names the module by its path as text.
+            raison = bibliotheque.errorString().replace(chemin, affiche);
             return nullptr;
         }
         return std::unique_ptr<Navigateur>(fabrique(&hote, &pageLogo));

@@ -1,6 +1,7 @@
 #include "media/SynthFluid.h"
 
 #include "window/FichierRegulier.h"
+#include "window/Signale.h"
 
 #include <QFile>
 
@@ -36,21 +37,22 @@ fluid_settings_t* reglagesSynthe(const Fluid& fl) {
 
 int chargeBanqueSons(const Fluid& fl, fluid_synth_t* synth, const QString& chemin, QString& echec) {
     const QByteArray nom = QFile::encodeName(chemin);
+    const QString affiche = echappeNom(nom); // printed from its bytes, as a file name
     const int fd = nom.startsWith('/') ? ouvreFichierRegulier(nom.constData(), O_RDONLY) : -1;
     if (fd < 0) {
         if (!nom.startsWith('/') || errno == ENOENT)
-            echec = QStringLiteral("soundfont %1 not found").arg(chemin);
+            echec = QStringLiteral("soundfont %1 not found").arg(affiche);
         else if (errno == 0)
-            echec = QStringLiteral("soundfont %1 is not a regular file").arg(chemin);
+            echec = QStringLiteral("soundfont %1 is not a regular file").arg(affiche);
         else
             echec = QStringLiteral("soundfont %1 cannot be opened (%2)")
-                        .arg(chemin, QString::fromLocal8Bit(std::strerror(errno)));
+                        .arg(affiche, QString::fromLocal8Bit(std::strerror(errno)));
         return -1;
     }
     const QByteArray ouvert = "/proc/self/fd/" + QByteArray::number(fd);
     if (fl.fluid_synth_sfload(synth, ouvert.constData(), 0) == FLUID_FAILED) {
         ::close(fd);
-        echec = QStringLiteral("soundfont %1 cannot be loaded").arg(chemin);
+        echec = QStringLiteral("soundfont %1 cannot be loaded").arg(affiche);
         return -1;
     }
     return fd;

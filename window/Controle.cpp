@@ -1,17 +1,16 @@
 #include "window/Controle.h"
 
+#include "window/FichierRegulier.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include <utility>
 
@@ -37,32 +36,6 @@ void Controle::setPolice(const Police& v) {
     m_changements |= Fonte;
 }
 
-namespace {
-
-// Why an entry that matches is not listed, from stat(2) on its name (links
-// followed); empty for a regular file.
-QString raisonEcart(int dossier, const char* nom) {
-    struct stat etat {};
-    if (::fstatat(dossier, nom, &etat, 0) != 0) {
-        const int erreur = errno;
-        struct stat lien {};
-        if (erreur == ELOOP) return QStringLiteral("a loop of links");
-        if (erreur == ENOENT && ::fstatat(dossier, nom, &lien, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISLNK(lien.st_mode))
-            return QStringLiteral("a link that leads nowhere");
-        return QString::fromLocal8Bit(std::strerror(erreur));
-    }
-    if (S_ISREG(etat.st_mode)) return {};
-    if (S_ISDIR(etat.st_mode)) return QStringLiteral("not a regular file (a folder)");
-    if (S_ISFIFO(etat.st_mode)) return QStringLiteral("not a regular file (a FIFO)");
-    if (S_ISCHR(etat.st_mode) || S_ISBLK(etat.st_mode))
-        return QStringLiteral("not a regular file (a device)");
-    if (S_ISSOCK(etat.st_mode)) return QStringLiteral("not a regular file (a socket)");
-    return QStringLiteral("not a regular file");
-}
-
-} // namespace
-
 void ListeFichiers::lit(const QString& dossier) {
     m_dossier = QDir(dossier).absolutePath();
     m_fichiers.clear();
@@ -83,7 +56,7 @@ void ListeFichiers::lit(const QString& dossier) {
     while (const dirent* e = ::readdir(d)) {
         const QByteArray nom(e->d_name);
         if (nom.startsWith('.') || !motif.match(QFile::decodeName(nom)).hasMatch()) continue;
-        QString raison = raisonEcart(fd, e->d_name);
+        QString raison = QString::fromLocal8Bit(raisonNonReguliere(fd, e->d_name));
         if (raison.isEmpty())
             m_noms.push_back(nom);
         else

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace korvand {
 
@@ -39,6 +40,25 @@ int ouvreFichierRegulier(const char* nom, int mode) {
         return -1;
     }
     return fd;
+}
+
+std::string raisonNonReguliere(int dossier, const char* nom) {
+    struct stat etat {};
+    if (::fstatat(dossier, nom, &etat, 0) != 0) {
+        const int erreur = errno;
+        struct stat lien {};
+        if (erreur == ELOOP) return "a loop of links";
+        if (erreur == ENOENT && ::fstatat(dossier, nom, &lien, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(lien.st_mode))
+            return "a link that leads nowhere";
+        return std::strerror(erreur);
+    }
+    if (S_ISREG(etat.st_mode)) return {};
+    if (S_ISDIR(etat.st_mode)) return "not a regular file (a folder)";
+    if (S_ISFIFO(etat.st_mode)) return "not a regular file (a FIFO)";
+    if (S_ISCHR(etat.st_mode) || S_ISBLK(etat.st_mode)) return "not a regular file (a device)";
+    if (S_ISSOCK(etat.st_mode)) return "not a regular file (a socket)";
+    return "not a regular file";
 }
 
 } // namespace korvand

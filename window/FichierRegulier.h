@@ -1,6 +1,8 @@
 // Opening a file by name without ever waiting on what the name holds.
 #pragma once
 
+#include <string>
+
 namespace korvand {
 
 // Opens `nom` with the open(2) flags `mode` only when it is a regular file
@@ -16,5 +18,12 @@ namespace korvand {
 // that failed, or with errno 0 when something other than a regular file is
 // there.
 int ouvreFichierRegulier(const char* nom, int mode);
+
+// Why `nom`, in the folder open as `dossier` (AT_FDCWD: the current one), is
+// not a regular file, from stat(2) on it with links followed: "not a regular
+// file (a folder)" (a FIFO, a device, a socket), "a loop of links", "a link
+// that leads nowhere", or the system's message when the name cannot be
+// looked at; empty for a regular file.
+std::string raisonNonReguliere(int dossier, const char* nom);
 
 } // namespace korvand

@@ -292,6 +292,7 @@ private:
     bool m_clignote = false;   // the status line is blinking
     bool m_boucleAuto = false; // automatic play's loop is running
     bool m_termine = false;
+    bool m_langueNonRetenueSignalee = false; // the settings file's refusal was said
     // Music: the pieces refused during this run, by entry of FileMid; the
     // last request (0 when none is awaited) and its entry; the requests made
     // so far; whether the music said the piece asked for plays.

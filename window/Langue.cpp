@@ -4,6 +4,7 @@
 
 #include "assets/Images.h"
 #include "window/Reglages.h"
+#include "window/Signale.h"
 #include "window/Textes.h"
 
 namespace korvand {
@@ -13,9 +14,13 @@ void JeuPoker::SSLangue_Click(int index) {
     Langue = static_cast<std::uint8_t>(index); // 0 reads as English, 1 as French
     ModifieLangue();
     Langue = index == 0 ? LangueAnglais : LangueFrancais;
-    // The language is applied first; a folder that cannot be written only
-    // means the choice is not remembered.
-    ecritLangue(m_s.dossierProgramme, Langue);
+    // The language is applied first; a settings file that cannot be written
+    // only means the choice is not remembered, which is said once a run.
+    QString raison;
+    if (!ecritLangue(m_s.dossierProgramme, Langue, &raison) && !m_langueNonRetenueSignalee) {
+        m_langueNonRetenueSignalee = true;
+        signale(QStringLiteral("the language is not remembered for the next start: %1").arg(raison));
+    }
 }
 
 void JeuPoker::SSLangue_MouseMove(int index) {

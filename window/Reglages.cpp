@@ -1,12 +1,17 @@
 #include "window/Reglages.h"
 
 #include "window/FichierRegulier.h"
+#include "window/Signale.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace korvand {
 
@@ -29,11 +34,26 @@ std::uint8_t litLangue(const QString& dossier) {
     return lu ? octet : 0;
 }
 
-bool ecritLangue(const QString& dossier, std::uint8_t langue) {
-    const int fd = ouvreFichierRegulier(chemin(dossier).constData(), O_RDWR | O_CREAT);
-    if (fd < 0) return false;
-    const bool ecrit = ::pwrite(fd, &langue, 1, 0) == 1;
-    return ::close(fd) == 0 && ecrit;
+bool ecritLangue(const QString& dossier, std::uint8_t langue, QString* raison) {
+    const QByteArray nom = chemin(dossier);
+    const int fd = ouvreFichierRegulier(nom.constData(), O_RDWR | O_CREAT);
+    int erreur = errno;
+    if (fd >= 0) {
+        const bool ecrit = ::pwrite(fd, &langue, 1, 0) == 1;
+        erreur = errno;
+        if (::close(fd) == 0 && ecrit) return true;
+        if (ecrit) erreur = errno;
+    }
+    if (raison) {
+        // A refused open (errno 0: not a regular file) is told by what the
+        // name holds; any other failure by the system's message.
+        std::string pourquoi;
+        if (erreur == 0 || erreur == ENOENT || erreur == ELOOP)
+            pourquoi = raisonNonReguliere(AT_FDCWD, nom.constData());
+        if (pourquoi.empty()) pourquoi = erreur == 0 ? "not a regular file" : std::strerror(erreur);
+        *raison = QStringLiteral("%1: %2").arg(echappeNom(nom), QString::fromLocal8Bit(pourquoi));
+    }
+    return false;
 }
 
 void supprimeImagesAnciennes(const QString& dossier) {

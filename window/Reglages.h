@@ -21,8 +21,10 @@ inline constexpr const char* NomFichierReglages = "Ini.dat";
 std::uint8_t litLangue(const QString& dossier);
 
 // Writes byte 0 and keeps the rest of the file; creates the file when it is
-// missing. Returns false when the file cannot be written (the caller goes on).
-bool ecritLangue(const QString& dossier, std::uint8_t langue);
+// missing. Returns false when the file cannot be written (the caller goes
+// on), with `raison`, when given, set to the file's path, printed from its
+// bytes, and why: "…/Ini.dat: a link that leads nowhere".
+bool ecritLangue(const QString& dossier, std::uint8_t langue, QString* raison = nullptr);
 
 // Deletes the picture files " 1.bmp" .. " 9.bmp", "10.bmp" .. "54.bmp" left
 // by earlier versions, in the given folder only. Missing files are no error.

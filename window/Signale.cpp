@@ -22,9 +22,12 @@ void ajouteCaractere(QString& sortie, char32_t c) {
     default:
         break;
     }
+    // Besides the C0 and C1 controls: the line and paragraph separators,
+    // which end a line, and the bidirectional embeddings, overrides and
+    // isolates, which show the text after them in another order.
     if (c < 0x20 || c == 0x7F)
         sortie += QStringLiteral("\\x%1").arg(static_cast<unsigned>(c), 2, 16, QLatin1Char('0'));
-    else if (c >= 0x80 && c <= 0x9F)
+    else if ((c >= 0x80 && c <= 0x9F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
         sortie += QStringLiteral("\\u%1").arg(static_cast<unsigned>(c), 4, 16, QLatin1Char('0'));
     else
         sortie += QString::fromUcs4(&c, 1);

@@ -13,7 +13,9 @@ namespace korvand {
 
 // Text as it may be printed: a line feed as \n, a carriage return as \r, a
 // tab as \t, any other control character as \xNN (below 0x80) or \uNNNN
-// (0x80 to 0x9F). Everything else is kept.
+// (0x80 to 0x9F), and as \uNNNN too the line and paragraph separators
+// (U+2028, U+2029) and the bidirectional controls (U+202A to U+202E, U+2066
+// to U+2069). Everything else is kept.
 QString echappe(const QString& texte);
 
 // A file name's bytes as they may be printed: the UTF-8 in it as text, with

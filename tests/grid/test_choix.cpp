@@ -396,49 +396,70 @@ TEST(AutoPlay5, NothingButStopActsInsideTheLoopsTurnDown) {
     }
 }
 
-TEST(AutoPlay, NothingOpensADoubleOnTheLoopsLastPass) {
+TEST(AutoPlay, NothingButTheLoopDealsOrCollectsOnItsLastPass) {
     // A pass ends on a win; in the pump that ends it the player presses STOP,
-    // then DOUBLE and a pick. The loop's one more pass deals the next deal,
-    // which collects the win: no double is ever opened under it.
-    for (bool jeu2 : {false, true}) {
-        SCOPED_TRACE(jeu2 ? "game 2" : "game 1");
-        Banc b;
-        if (jeu2) {
-            b.montreJeu2();
-            b.hasard.script(cartes(GrilleRoi)); // row 1 keeps its two kings
-        } else {
-            b.donne({11, 24, 3, 30, 45, 0, 14, 29}); // the kings held, then a pair of kings
-        }
-        const int fin = jeu2 ? 50 : 10;
-        std::int64_t attendu = -1;
-        b.pompe.aChaquePompe([&] {
-            if (attendu >= 0 || b->occupe() || b->NbCartesTirees != fin) return;
-            const std::int32_t gain = jeu2 ? b->GainTotal5 : b->Gain;
-            ASSERT_GT(gain, 0);
-            attendu = std::int64_t(b->Capital) + gain - 1; // collected by the next deal's stake of 1
-            b->AutoPlayStop_Click();
-            (jeu2 ? b->Double5X5_Click() : b->Double1X5_Click());
+    // then a command. The loop's one more pass deals the next deal, which
+    // collects the win at the bet it had: no double is ever opened under it,
+    // no deal of the player's starts or ends under it, and the win stays
+    // offered until then, so that nothing else can change.
+    const std::vector<std::pair<const char*, std::function<void(JeuPoker&, bool)>>> commandes = {
+        {"DOUBLE, a pick, QUITTE",
+         [](JeuPoker& j, bool jeu2) {
+             (jeu2 ? j.Double5X5_Click() : j.Double1X5_Click());
+             EXPECT_FALSE(j.DoubleEnCours);
+             (jeu2 ? j.Deal2_Click(1) : j.Deal_Click(1));
+             j.Form_KeyDown(98); // keypad 2
+             (jeu2 ? j.Quitte5X5_Click() : j.Quitte1X5_Click());
+         }},
+        {"PLAY", [](JeuPoker& j, bool) { j.Jouer_Click(); }},
+        {"Space",
+         [](JeuPoker& j, bool) {
+             j.Tirage_KeyDown(32);
+             j.Tirage_KeyUp(32);
+         }},
+        {"QUITTE, then bet +",
+         [](JeuPoker& j, bool jeu2) {
+             (jeu2 ? j.Quitte5X5_Click() : j.Quitte1X5_Click());
+             j.Plus_Click();
+         }},
+    };
+    for (const auto& [nom, commande] : commandes)
+        for (bool jeu2 : {false, true}) {
+            SCOPED_TRACE(testing::Message() << nom << (jeu2 ? ", game 2" : ", game 1"));
+            Banc b;
+            if (jeu2) {
+                b.montreJeu2();
+                b.hasard.script(cartes(GrilleRoi)); // row 1 keeps its two kings
+            } else {
+                b.donne({11, 24, 3, 30, 45, 0, 14, 29}); // the kings held, then a pair of kings
+            }
+            const int fin = jeu2 ? 50 : 10;
+            std::int64_t attendu = -1;
+            b.pompe.aChaquePompe([&, &commande = commande] {
+                if (attendu >= 0 || b->occupe() || b->NbCartesTirees != fin) return;
+                const std::int32_t gain = jeu2 ? b->GainTotal5 : b->Gain;
+                ASSERT_GT(gain, 0);
+                attendu = std::int64_t(b->Capital) + gain - 1; // collected by the next deal's stake of 1
+                b->AutoPlayStop_Click();
+                commande(*b, jeu2);
+            });
+            b->AutoPlay_Click();
+            ASSERT_GE(attendu, 0);
+            EXPECT_FALSE(b->autoPlayEnCours());
             EXPECT_FALSE(b->DoubleEnCours);
-            (jeu2 ? b->Deal2_Click(1) : b->Deal_Click(1));
-            b->Form_KeyDown(98); // keypad 2
-            (jeu2 ? b->Quitte5X5_Click() : b->Quitte1X5_Click());
-        });
-        b->AutoPlay_Click();
-        ASSERT_GE(attendu, 0);
-        EXPECT_FALSE(b->autoPlayEnCours());
-        EXPECT_FALSE(b->DoubleEnCours);
-        EXPECT_EQ(b->NbCartesTirees, jeu2 ? 25 : 5);
-        EXPECT_EQ(b->Capital, attendu);
+            EXPECT_EQ(b->NbCartesTirees, jeu2 ? 25 : 5);
+            EXPECT_EQ(b->Capital, attendu);
+            EXPECT_EQ(b->Mise, 1);
 
-        // The player completes the deal by hand.
-        b->Jouer_Click();
-        EXPECT_EQ(b->NbCartesTirees, fin);
-        for (int i = 0; i < (jeu2 ? 25 : 5); ++i) {
-            const int image =
-                jeu2 ? images::PetiteCarte(b->CartesPosees[i]) : images::Carte(b->CartesPosees[i]);
-            EXPECT_EQ((jeu2 ? b->Deal2[i] : b->Deal[i]).picture(), image) << "position " << i;
+            // The player completes the deal by hand.
+            b->Jouer_Click();
+            EXPECT_EQ(b->NbCartesTirees, fin);
+            for (int i = 0; i < (jeu2 ? 25 : 5); ++i) {
+                const int image =
+                    jeu2 ? images::PetiteCarte(b->CartesPosees[i]) : images::Carte(b->CartesPosees[i]);
+                EXPECT_EQ((jeu2 ? b->Deal2[i] : b->Deal[i]).picture(), image) << "position " << i;
+            }
         }
-    }
 }
 
 } // namespace

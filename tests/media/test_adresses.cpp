@@ -1,8 +1,10 @@
 // The addresses of the web panes from the publisher's host setting and the
-// program's folder.
+// program's folder; the web module's path in the reports.
 #include "media/AdressesWeb.h"
+#include "media/NavigateurDiffere.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -111,6 +113,30 @@ TEST(AdressesWeb, TheLogoPagePointsIntoAFolderNamedWithAwkwardCharacters) {
     EXPECT_EQ(QUrl::fromEncoded(encodee).toLocalFile(), a.logo.toLocalFile());
     EXPECT_TRUE(QUrl::fromEncoded(encodee).fragment().isEmpty());
     EXPECT_TRUE(QUrl::fromEncoded(encodee).query().isEmpty());
+}
+
+TEST(NavigateurDiffere, TheModulesPathIsPrintedFromItsBytes) {
+    // The reason reaches standard error through the text escaping, which
+    // keeps a backslash as it is: the path's own backslashes are doubled, as
+    // in a piece's name, wherever it stands in the reason.
+    QTemporaryDir racine;
+    const QString dossier = QDir(racine.path()).filePath(QStringLiteral("a\\x1b"));
+    ASSERT_TRUE(QDir().mkdir(dossier));
+    const QString chemin = dossier + QStringLiteral("/libkorvand_panneaux.so");
+    const QString imprime = racine.path() + QStringLiteral("/a\\\\x1b/libkorvand_panneaux.so");
+    const auto module = NavigateurDiffere::module(dossier, Logo);
+    QString raison;
+    EXPECT_EQ(module({}, raison), nullptr);
+    EXPECT_EQ(raison, imprime + QStringLiteral(" is not there"));
+
+    QFile pasUnModule(chemin);
+    ASSERT_TRUE(pasUnModule.open(QIODevice::WriteOnly));
+    pasUnModule.write("not a library");
+    pasUnModule.close();
+    raison.clear();
+    EXPECT_EQ(module({}, raison), nullptr);
+    EXPECT_TRUE(raison.contains(imprime)) << raison.toStdString();
+    EXPECT_FALSE(raison.contains(chemin)) << raison.toStdString();
 }
 
 } // namespace

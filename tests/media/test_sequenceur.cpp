@@ -163,6 +163,42 @@ TEST_F(Sequenceur, AMissingSoundfontMakesEveryPieceUnavailableWithItsReason) {
     }
 }
 
+TEST_F(Sequenceur, ARefusedSoundfontIsNamedFromItsBytes) {
+    // The reason reaches standard error through the text escaping, which
+    // keeps a backslash as it is: the path's own backslashes are doubled, as
+    // in a piece's name, so that a folder named "a\x1b" cannot pass for an
+    // escaped control character.
+    QString echec;
+    const Fluid* fl = chargeFluid(echec);
+    ASSERT_TRUE(fl) << echec.toStdString();
+    fluid_settings_t* reglages = reglagesSynthe(*fl);
+    fluid_synth_t* synth = new_fluid_synth(reglages);
+    const QString racine = m_dossier.path();
+    ASSERT_TRUE(QDir(racine).mkdir(QStringLiteral("a\\x1b")));
+    QFile pasUneBanque(racine + QStringLiteral("/a\\x1b/vide.sf2"));
+    ASSERT_TRUE(pasUneBanque.open(QIODevice::WriteOnly));
+    pasUneBanque.close();
+    const struct {
+        QString chemin, raison;
+    } cas[] = {
+        {racine + QStringLiteral("/a\\x1b/absente.sf2"),
+         QStringLiteral("soundfont ") + racine + QStringLiteral("/a\\\\x1b/absente.sf2 not found")},
+        {racine + QStringLiteral("/a\\x1b"),
+         QStringLiteral("soundfont ") + racine + QStringLiteral("/a\\\\x1b is not a regular file")},
+        {racine + QStringLiteral("/a\\x1b/vide.sf2"),
+         QStringLiteral("soundfont ") + racine + QStringLiteral("/a\\\\x1b/vide.sf2 cannot be loaded")},
+        {QStringLiteral("a\\x1b.sf2"), QStringLiteral("soundfont a\\\\x1b.sf2 not found")}, // not absolute
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.chemin.toStdString());
+        echec.clear();
+        EXPECT_EQ(chargeBanqueSons(*fl, synth, c.chemin, echec), -1);
+        EXPECT_EQ(echec, c.raison);
+    }
+    delete_fluid_synth(synth);
+    delete_fluid_settings(reglages);
+}
+
 TEST_F(Sequenceur, NothingIsPreparedUntilAPieceIsAccepted) {
     const QByteArray garbage = ecrit(QStringLiteral("x.mid"), "MThd");
     SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);

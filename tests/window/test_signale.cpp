@@ -19,6 +19,14 @@ TEST(Signale, ControlCharactersOfATextAreEscapedAndTheRestKept) {
         {QString(QChar(0)) + QStringLiteral("\x07\x7f"), "\\x00\\x07\\x7f"},
         {QString(QChar(0x9B)) + QStringLiteral("2J") + QChar(0x85), "\\u009b2J\\u0085"},
         {QStringLiteral("C:\\x1b"), "C:\\x1b"}, // a backslash in a text stays as it is
+        // The line and paragraph separators, the bidirectional embeddings,
+        // overrides and isolates; their neighbours are kept.
+        {QString(QChar(0x2027)) + QChar(0x2028) + QLatin1Char('a') + QChar(0x2029), "\u2027\\u2028a\\u2029"},
+        {QString(QChar(0x202A)) + QStringLiteral("gpj") + QChar(0x202E) + QStringLiteral(".mid") +
+             QChar(0x202F),
+         "\\u202agpj\\u202e.mid\u202f"},
+        {QString(QChar(0x2065)) + QChar(0x2066) + QLatin1Char('b') + QChar(0x2069) + QChar(0x206A),
+         "\u2065\\u2066b\\u2069\u206a"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.imprime);
@@ -45,6 +53,8 @@ TEST(Signale, AFileNameIsPrintedSoThatItsBytesCanBeToldBack) {
          "2J",
          "\\u009b2J"},                  // a C1 control, valid UTF-8
         {"a\\xff.mid", "a\\\\xff.mid"}, // a backslash in the name itself
+        {"\xe2\x80\xaegpj\xe2\x80\xa8.mid",
+         "\\u202egpj\\u2028.mid"}, // a right-to-left override, a line separator
         {QByteArray("a\0b", 3), "a\\x00b"},
     };
     for (const auto& c : cas) {

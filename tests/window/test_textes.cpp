@@ -9,7 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +37,47 @@ void ecritIni(const QString& chemin, const QByteArray& contenu) {
 QByteArray litIni(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The one line a click prints when the settings file `chemin` cannot keep the
+// language.
+std::string ligneNonRetenue(const QString& chemin, const char* raison) {
+    return "korvand: the language is not remembered for the next start: " + chemin.toStdString() + ": " +
+           raison + "\n";
+}
+
+// Runs `f` as a user whose rights are checked: when the tests run as root,
+// who writes a read-only file or folder all the same, in a child process
+// under the user nobody; else here. Returns what `f` returns, or nothing
+// when the user nobody cannot be taken.
+std::optional<std::string> commeUnUtilisateur(const std::function<std::string()>& f) {
+    if (::geteuid() != 0) return f();
+    int tube[2];
+    if (::pipe(tube) != 0) return std::nullopt;
+    const pid_t fils = ::fork();
+    if (fils == 0) {
+        ::close(tube[0]);
+        constexpr uid_t Personne = 65534;
+        const bool pris = ::setgroups(0, nullptr) == 0 && ::setgid(Personne) == 0 && ::setuid(Personne) == 0;
+        const std::string r = pris ? f() : std::string();
+        for (std::size_t fait = 0; fait < r.size();) {
+            const ssize_t n = ::write(tube[1], r.data() + fait, r.size() - fait);
+            if (n <= 0) break;
+            fait += static_cast<std::size_t>(n);
+        }
+        ::_exit(pris ? 0 : 1);
+    }
+    ::close(tube[1]);
+    std::string r;
+    char bloc[512];
+    for (ssize_t n; (n = ::read(tube[0], bloc, sizeof bloc)) > 0;)
+        r.append(bloc, static_cast<std::size_t>(n));
+    ::close(tube[0]);
+    int statut = 0;
+    if (fils < 0 || ::waitpid(fils, &statut, 0) != fils) return std::nullopt;
+    if (!WIFEXITED(statut)) return "the child process ended by signal " + std::to_string(WTERMSIG(statut));
+    if (WEXITSTATUS(statut) != 0) return std::nullopt;
+    return r;
 }
 
 TEST(Messages, TableHoldsTheTextsExactly) {
@@ -287,15 +334,20 @@ TEST(Langue, AFolderThatCannotBeWrittenStillAppliesTheLanguage) {
 
 TEST(Langue, ASettingsFileThatIsNotARegularFileIsLeftAlone) {
     // A FIFO would block the read for ever and a device warns when seeked:
-    // neither is opened, start-up speaks French and nothing is written.
+    // neither is opened, start-up speaks French and nothing is written. The
+    // first click says why the language is not remembered.
     const struct {
         const char* nom;
         std::function<bool(const QString&)> cree;
+        const char* raison;
     } cas[] = {
-        {"fifo", [](const QString& c) { return ::mkfifo(QFile::encodeName(c).constData(), 0600) == 0; }},
-        {"directory", [](const QString& c) { return QDir().mkdir(c); }},
-        {"device", [](const QString& c) { return QFile::link(QStringLiteral("/dev/full"), c); }},
-        {"link to a device", [](const QString& c) { return QFile::link(QStringLiteral("/dev/zero"), c); }},
+        {"fifo", [](const QString& c) { return ::mkfifo(QFile::encodeName(c).constData(), 0600) == 0; },
+         "not a regular file (a FIFO)"},
+        {"directory", [](const QString& c) { return QDir().mkdir(c); }, "not a regular file (a folder)"},
+        {"device", [](const QString& c) { return QFile::link(QStringLiteral("/dev/full"), c); },
+         "not a regular file (a device)"},
+        {"link to a device", [](const QString& c) { return QFile::link(QStringLiteral("/dev/zero"), c); },
+         "not a regular file (a device)"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -306,8 +358,12 @@ TEST(Langue, ASettingsFileThatIsNotARegularFileIsLeftAlone) {
         recus = &avertissements;
         const QtMessageHandler avant = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext&, const QString& m) { recus->push_back(m); });
-        b->Form_Load();       // a read that blocks would hang here, until the test's time-out
+        b->Form_Load(); // a read that blocks would hang here, until the test's time-out
+        testing::internal::CaptureStderr();
         b->SSLangue_Click(0); // a click applies the language, and writes nothing there
+        b->SSLangue_Click(1);
+        b->SSLangue_Click(0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), ligneNonRetenue(ini(b), c.raison));
         qInstallMessageHandler(avant);
         EXPECT_EQ(b->Langue, LangueAnglais);
         EXPECT_TRUE(avertissements.empty()) << avertissements.front().toStdString();
@@ -355,6 +411,73 @@ TEST(Langue, ADanglingLinkIsNeverFollowedToMakeItsTarget) {
     EXPECT_TRUE(QFileInfo(ini(b)).isFile());
     EXPECT_FALSE(QFileInfo(ini(b)).isSymLink());
     EXPECT_EQ(litLangue(b.dossier.path()), LangueFrancais);
+}
+
+TEST(Langue, AClickThatCannotKeepTheLanguageSaysWhyOnce) {
+    // The language applies for the run; the first click that cannot write
+    // it prints one line with the reason, and no later click prints again.
+    // Each case is played as a user whose rights are checked (the user
+    // nobody when the tests run as root); `prepare` makes the case in a new
+    // folder and gives the program folder.
+    const struct {
+        const char* nom;
+        std::function<QString(const QString&)> prepare;
+        const char* raison;
+    } cas[] = {
+        {"a link that leads nowhere",
+         [](const QString& d) {
+             QFile::link(d + QStringLiteral("/ailleurs/cible"), d + QStringLiteral("/Ini.dat"));
+             return d;
+         },
+         "a link that leads nowhere"},
+        {"a loop of links",
+         [](const QString& d) {
+             QFile::link(d + QStringLiteral("/boucle"), d + QStringLiteral("/Ini.dat"));
+             QFile::link(d + QStringLiteral("/Ini.dat"), d + QStringLiteral("/boucle"));
+             return d;
+         },
+         "a loop of links"},
+        {"a read-only file",
+         [](const QString& d) {
+             ecritIni(d + QStringLiteral("/Ini.dat"), QByteArray("\x03", 1));
+             QFile::setPermissions(d + QStringLiteral("/Ini.dat"), QFile::ReadOwner);
+             return d;
+         },
+         "Permission denied"},
+        {"a folder the game cannot write",
+         [](const QString& d) {
+             QFile::setPermissions(d, QFile::ReadOwner | QFile::ExeOwner);
+             return d;
+         },
+         "Permission denied"},
+        {"a folder that is a file",
+         [](const QString& d) {
+             ecritIni(d + QStringLiteral("/pas-un-dossier"), "x");
+             return d + QStringLiteral("/pas-un-dossier");
+         },
+         "Not a directory"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::optional<std::string> faute = commeUnUtilisateur([&c] {
+            QTemporaryDir racine;
+            const QString dossier = c.prepare(racine.path());
+            Banc b(true, dossier);
+            testing::internal::CaptureStderr();
+            b->SSLangue_Click(0);
+            b->SSLangue_Click(1);
+            b->SSLangue_Click(0);
+            const std::string sortie = testing::internal::GetCapturedStderr();
+            QFile::setPermissions(racine.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            const std::string attendue = ligneNonRetenue(dossier + QStringLiteral("/Ini.dat"), c.raison);
+            std::string faute;
+            if (b->Jouer.caption() != QStringLiteral("PLAY")) faute += "the language did not apply; ";
+            if (sortie != attendue) faute += "printed \"" + sortie + "\" instead of \"" + attendue + "\"";
+            return faute;
+        });
+        if (!faute) GTEST_SKIP() << "the tests run as root and cannot run as the user nobody";
+        EXPECT_EQ(*faute, "");
+    }
 }
 
 TEST(Langue, WriteFailureIsReportedToTheCallerOnly) {
