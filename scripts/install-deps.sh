@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth
     tigervnc-standalone-server x11-xserver-utils pkg-config
+    pulseaudio pulseaudio-utils
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "media/Midi.h"
 #include "media/SequenceurFluid.h"
 #include "media/SynthFluid.h"
+#include "tests/media/ServeurSon.h"
 #include "tests/media/ServeurSonMuet.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <thread>
 
 using namespace korvand;
+using korvand::test::ServeurSon;
 using korvand::test::ServeurSonMuet;
 
 namespace {
@@ -118,6 +120,24 @@ TEST_F(Sequenceur, APiecePlaysToItsLengthAndThenReportsIt) {
     EXPECT_GE(t.elapsed(), 1000);
     EXPECT_EQ(s.etat().position, o.longueur); // and stays there
     EXPECT_EQ(avis, 1);                       // the end is read, not told
+}
+
+// As on a desktop, through a sound server (a real one, of the test's own,
+// with no sound card behind it): the piece is heard, and a stop silences it.
+TEST_F(Sequenceur, ThroughASoundServerThePieceIsHeardAndAStopSilencesIt) {
+    ServeurSon serveur;
+    ASSERT_TRUE(serveur.pret()) << "pulseaudio and parec (pulseaudio-utils) are needed";
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), {QStringLiteral("pulseaudio")});
+    s.joue(1, 0, ecritPiece(QStringLiteral("longue.mid"), 40)); // 20 s
+    const EtatMusique o = reponse(s, 1);
+    ASSERT_EQ(o.issue, EtatMusique::Issue::Joue) << o.raison.toStdString();
+    EXPECT_EQ(s.pilote(), QStringLiteral("pulseaudio"));
+    EXPECT_GT(serveur.efficace(1500), 0.01); // -40 dB: music, not silence
+    s.arrete();
+    // Every voice stops at once; the reverberation dies away.
+    ASSERT_TRUE(attend(3000, [&] { return s.crete() < 1e-4; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // what the server still held
+    EXPECT_LT(serveur.efficace(500), 1e-4);
 }
 
 TEST_F(Sequenceur, StoppingInTheMiddleSilencesEverySoundAtOnce) {

@@ -1,0 +1,169 @@
+// A real PulseAudio server of the test's own: no sound card behind it, a
+// null sink whose monitor is recorded, and a Unix socket in a folder of the
+// test's, where PULSE_SERVER sends PulseAudio's clients while the object
+// lives. Nothing listens on the network.
+//
+// The server and its recorder are started with fork() and exec, not with
+// QProcess, whose child shares the test's memory until it execs: under
+// ThreadSanitizer that child's steps count as the test's own and spoil what
+// the sanitizer knows of the test's locks.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace korvand::test {
+
+class ServeurSon {
+public:
+    ServeurSon() {
+        const QByteArray dossier = QFile::encodeName(m_dossier.path());
+        const QByteArray prise = dossier + "/native";
+        // Its state and its runtime folder in ours, not the user's; no
+        // display, no session bus.
+        const auto ecarte = [](const std::string& v) {
+            for (const char* nom : {"HOME=", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME=", "DISPLAY=",
+                                    "DBUS_SESSION_BUS_ADDRESS=", "PULSE_SERVER="})
+                if (v.rfind(nom, 0) == 0) return true;
+            return false;
+        };
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (!ecarte(*e)) env.emplace_back(*e);
+        for (const char* nom : {"HOME=", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME="})
+            env.push_back(nom + dossier.toStdString());
+        m_serveur =
+            lance({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                   "--use-pid-file=no", "--log-target=stderr", "-L", "module-null-sink sink_name=nul", "-L",
+                   "module-native-protocol-unix auth-anonymous=1 socket=" + prise.toStdString()},
+                  env, nullptr);
+        QElapsedTimer t;
+        t.start();
+        while (!QFileInfo::exists(QFile::decodeName(prise)) && t.elapsed() < 10000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (m_serveur < 0 || !QFileInfo::exists(QFile::decodeName(prise))) return;
+        m_adresse = "unix:" + prise;
+        // The recorder of the null sink; its first samples take a while.
+        m_enregistreur =
+            lance({"parec", "--server=" + m_adresse.toStdString(), "--device=nul.monitor", "--format=s16le",
+                   "--rate=44100", "--channels=2", "--raw", "--latency-msec=20"},
+                  env, &m_sortie);
+        if (m_enregistreur < 0 || lis(10000, 1).isEmpty()) return;
+        if (const char* avant = std::getenv("PULSE_SERVER")) m_avant = avant;
+        ::setenv("PULSE_SERVER", m_adresse.constData(), 1);
+        m_pret = true;
+    }
+    ~ServeurSon() {
+        if (m_pret) {
+            if (m_avant.isEmpty())
+                ::unsetenv("PULSE_SERVER");
+            else
+                ::setenv("PULSE_SERVER", m_avant.constData(), 1);
+        }
+        for (pid_t p : {m_enregistreur, m_serveur})
+            if (p > 0) {
+                ::kill(p, SIGTERM);
+                ::waitpid(p, nullptr, 0);
+            }
+        if (m_sortie >= 0) ::close(m_sortie);
+    }
+    ServeurSon(const ServeurSon&) = delete;
+    ServeurSon& operator=(const ServeurSon&) = delete;
+
+    bool pret() const { return m_pret; }
+
+    // The root mean square of what the null sink plays in the next `ms`
+    // milliseconds, full scale 1; -1 when nothing was recorded.
+    double efficace(int ms) {
+        lis(0, 1 << 30); // what came before
+        const QByteArray octets = lis(ms, 1 << 30);
+        const auto n = static_cast<std::size_t>(octets.size()) / 2;
+        if (n == 0) return -1;
+        double somme = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::int16_t e;
+            std::memcpy(&e, octets.constData() + 2 * i, 2);
+            somme += static_cast<double>(e) * e;
+        }
+        return std::sqrt(somme / static_cast<double>(n)) / 32768;
+    }
+
+private:
+    // Starts `arguments` (the program looked up in PATH) with `env`; with
+    // `sortie`, its standard output is a pipe read there. Its standard error
+    // goes nowhere.
+    static pid_t lance(const std::vector<std::string>& arguments, const std::vector<std::string>& env,
+                       int* sortie) {
+        int tube[2] = {-1, -1};
+        if (sortie && ::pipe2(tube, O_CLOEXEC) != 0) return -1;
+        std::vector<char*> argv, envp;
+        for (const std::string& a : arguments)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        for (const std::string& e : env)
+            envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+        const int nul = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        const pid_t p = ::fork();
+        if (p == 0) {
+            ::dup2(nul, 0);
+            ::dup2(sortie ? tube[1] : nul, 1);
+            ::dup2(nul, 2);
+            ::execvpe(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        ::close(nul);
+        if (sortie) {
+            ::close(tube[1]);
+            *sortie = tube[0];
+        }
+        return p;
+    }
+
+    // What the recorder gives within `ms` milliseconds, `max` bytes at most.
+    QByteArray lis(int ms, int max) {
+        QByteArray octets;
+        QElapsedTimer t;
+        t.start();
+        char tampon[65536];
+        while (octets.size() < max) {
+            const int reste = std::max<int>(0, ms - static_cast<int>(t.elapsed()));
+            pollfd p{m_sortie, POLLIN, 0};
+            if (::poll(&p, 1, reste) != 1) break;
+            const ssize_t n = ::read(m_sortie, tampon, sizeof tampon);
+            if (n <= 0) break;
+            octets.append(tampon, static_cast<qsizetype>(n));
+        }
+        return octets;
+    }
+
+    QTemporaryDir m_dossier; // short: a socket's path has a limit
+    pid_t m_serveur = -1;
+    pid_t m_enregistreur = -1;
+    int m_sortie = -1;
+    QByteArray m_adresse;
+    QByteArray m_avant;
+    bool m_pret = false;
+};
+
+} // namespace korvand::test
