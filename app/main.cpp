@@ -20,9 +20,24 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <malloc.h>
+
 using namespace korvand;
 
+namespace {
+
+constexpr int SeuilMappage = 128 * 1024;
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    // Blocks of 128 KiB and more are mapped one by one and given back to
+    // the system when freed. glibc raises that threshold each time such a
+    // block is freed, and the music frees and loads the samples of its
+    // instruments at every change of piece: the next ones would then come
+    // from the heap, which their holes keep from shrinking (7 MiB more with
+    // a large soundfont after some changes). Setting it keeps it where it is.
+    mallopt(M_MMAP_THRESHOLD, SeuilMappage);
     // Before the application object: the windows as the web engine will
     // find them (media/PreparationWeb.h).
     prepareMoteurWeb();
