@@ -222,6 +222,8 @@ void NavigateurWeb::navigue(Controle& panneau, const QUrl& adresse) {
     if (!m_profil) {
         m_profil = std::make_unique<QWebEngineProfile>(); // no storage name: off the record
         m_profil->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        // The pages and nothing else: no site icon is asked for.
+        m_profil->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     }
     auto* v = new VuePanneauWeb(m_profil.get(), hote, panneau.nom(), m_pageLogo);
     m_vues.insert(&panneau, v);

@@ -8,8 +8,8 @@
 // every pane, so nothing is written to disk. Certificate errors, new windows
 // and downloads keep the engine's answer: refused, ignored, ignored.
 //
-// The panes are advertising panes, not a browser: no context menu, and none
-// of the engine's own pages (its error pages are off).
+// The panes are advertising panes, not a browser: no context menu, none of
+// the engine's own pages (its error pages are off), no site icon asked for.
 // - A pane shows a page only once it has loaded and its first paint is on
 //   screen. Until then the pane stays as laid out (its black frame), or
 //   keeps the picture of the page it showed: a page that fails is never

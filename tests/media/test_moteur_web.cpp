@@ -40,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -75,6 +76,13 @@ public:
             QStringLiteral("http://127.0.0.1:%1%2").arg(m_serveur.serverPort()).arg(QLatin1String(chemin)));
     }
     int requetes(const QByteArray& ligne) const { return m_requetes.value(ligne); }
+    // Every request the server saw, with its count.
+    std::map<std::string, int> journal() const {
+        std::map<std::string, int> j;
+        for (auto r = m_requetes.cbegin(); r != m_requetes.cend(); ++r)
+            j[r.key().toStdString()] = r.value();
+        return j;
+    }
 
 private:
     void lit(QTcpSocket* s) {
@@ -567,7 +575,8 @@ enum class Editeur {
 struct Depart {
     const char* nom;
     Editeur editeur;
-    std::string montre; // what each band shows in the end
+    std::string montre;                  // what each band shows in the end
+    std::map<std::string, int> requetes; // what the publisher is asked
 };
 
 void PrintTo(const Depart& d, std::ostream* os) {
@@ -588,14 +597,17 @@ TEST_P(BandesAuDemarrage, EachBandStaysBlackUntilItsPageIsOnScreenAndShowsNothin
     Guet::observe(AttenteCalme);
     for (std::size_t bande = 0; bande < 2; ++bande)
         EXPECT_EQ(guet.vus(bande), (std::vector<std::string>{"black", d.montre})) << "band " << bande;
+    EXPECT_EQ(serveur.journal(), d.requetes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MoteurWeb, BandesAuDemarrage,
-    testing::Values(Depart{"ThePublisherServesThePages", Editeur::Sert, "the publisher's page"},
-                    Depart{"ThePublisherAnswers404WithItsOwnPage", Editeur::Refuse, "the logo page"},
-                    Depart{"NoPublisher", Editeur::Absent, "the logo page"}),
-    [](const testing::TestParamInfo<Depart>& i) { return std::string(i.param.nom); });
+const std::map<std::string, int> DeuxPages{{"GET /pub0.htm", 1}, {"GET /pub1.htm", 1}};
+INSTANTIATE_TEST_SUITE_P(MoteurWeb, BandesAuDemarrage,
+                         testing::Values(Depart{"ThePublisherServesThePages", Editeur::Sert,
+                                                "the publisher's page", DeuxPages},
+                                         Depart{"ThePublisherAnswers404WithItsOwnPage", Editeur::Refuse,
+                                                "the logo page", DeuxPages},
+                                         Depart{"NoPublisher", Editeur::Absent, "the logo page", {}}),
+                         [](const testing::TestParamInfo<Depart>& i) { return std::string(i.param.nom); });
 
 TEST(MoteurWeb, APageThatFailsLaterIsNotShownEitherAndThePaneKeepsItsPageUntilTheLogoIsOnScreen) {
     ServeurPages serveur(PagesPub, ErreurPub);
