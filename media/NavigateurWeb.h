@@ -8,8 +8,13 @@
 // every pane, so nothing is written to disk. Certificate errors, new windows
 // and downloads keep the engine's answer: refused, ignored, ignored.
 //
-// The panes are advertising panes, not a browser: no context menu, and none
-// of the engine's own pages (its error pages are off).
+// The panes are advertising panes, not a browser: no context menu, none of
+// the engine's own pages (its error pages are off), no site icon asked for.
+// - A pane shows a page only once it has loaded and its first paint is on
+//   screen. Until then the pane stays as laid out (its black frame), or
+//   keeps the picture of the page it showed: a page that fails is never
+//   seen, not even the error page its server sends. Where a page paints no
+//   background, the pane is black.
 // - A page that fails to load gives way to the game's logo page, once per
 //   navigation. The logo page failing in its turn, or failing when it was
 //   the page asked, leaves the pane empty: its black frame. Nothing is

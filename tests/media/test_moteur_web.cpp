@@ -15,12 +15,15 @@
 #include "window/VueControle.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -31,9 +34,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -50,11 +57,14 @@ constexpr int AttenteChargement = 30000; // ms; a local page loads in well under
 // renderer process starts in a second or two on a busy machine.
 constexpr int AttenteCalme = 2500;
 
-// Serves fixed pages over HTTP/1.1 and counts the requests by their first
-// line without the version ("GET /pub0.htm").
+// Serves fixed pages over HTTP/1.1, and `absente` with a 404 for any other
+// path, and counts the requests by their first line without the version
+// ("GET /pub0.htm").
 class ServeurPages {
 public:
-    explicit ServeurPages(QHash<QByteArray, QByteArray> pages) : m_pages(std::move(pages)) {
+    explicit ServeurPages(QHash<QByteArray, QByteArray> pages,
+                          QByteArray absente = QByteArrayLiteral("<title>absente</title>"))
+        : m_pages(std::move(pages)), m_absente(std::move(absente)) {
         EXPECT_TRUE(m_serveur.listen(QHostAddress::LocalHost, 0));
         QObject::connect(&m_serveur, &QTcpServer::newConnection, [this] {
             while (QTcpSocket* s = m_serveur.nextPendingConnection())
@@ -66,6 +76,13 @@ public:
             QStringLiteral("http://127.0.0.1:%1%2").arg(m_serveur.serverPort()).arg(QLatin1String(chemin)));
     }
     int requetes(const QByteArray& ligne) const { return m_requetes.value(ligne); }
+    // Every request the server saw, with its count.
+    std::map<std::string, int> journal() const {
+        std::map<std::string, int> j;
+        for (auto r = m_requetes.cbegin(); r != m_requetes.cend(); ++r)
+            j[r.key().toStdString()] = r.value();
+        return j;
+    }
 
 private:
     void lit(QTcpSocket* s) {
@@ -77,7 +94,7 @@ private:
         const QByteArray requete = ligne.value(0) + ' ' + ligne.value(1);
         ++m_requetes[requete];
         const auto page = m_pages.constFind(ligne.value(1));
-        const QByteArray corps = page == m_pages.cend() ? QByteArray("<title>absente</title>") : *page;
+        const QByteArray corps = page == m_pages.cend() ? m_absente : *page;
         s->write(QByteArray(page == m_pages.cend() ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n") +
                  "Content-Type: text/html; charset=utf-8\r\nContent-Length: " +
                  QByteArray::number(corps.size()) + "\r\nConnection: close\r\n\r\n" + corps);
@@ -87,6 +104,7 @@ private:
 
     QTcpServer m_serveur;
     QHash<QByteArray, QByteArray> m_pages;
+    QByteArray m_absente;
     QHash<QTcpSocket*, QByteArray> m_tampons;
     QHash<QByteArray, int> m_requetes;
 };
@@ -100,21 +118,40 @@ quint16 portFerme() {
     return port;
 }
 
-// True when a grab of the widget, as the player sees it, shows the gold of
-// the logo page's name.
-bool montreLogo(QWidget* w) {
-    const QImage image = w->grab().toImage();
-    const QColor or_(0xe8, 0xc2, 0x4a);
-    int points = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - or_.red()) + std::abs(c.green() - or_.green()) +
-                    std::abs(c.blue() - or_.blue()) <
-                60)
-                ++points;
+// How many pixels of the image pass each of `critere`.
+template <typename... Critere>
+std::array<int, sizeof...(Critere)> points(const QImage& image, Critere... critere) {
+    std::array<int, sizeof...(Critere)> n{};
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            std::size_t i = 0;
+            ((n[i++] += critere(ligne[x]) ? 1 : 0), ...);
         }
-    return points > 20;
+    }
+    return n;
+}
+// A colour near `cible`, as drawing and antialiasing leave it.
+auto proche(QColor cible) {
+    return [cible](QRgb c) {
+        return std::abs(qRed(c) - cible.red()) + std::abs(qGreen(c) - cible.green()) +
+                   std::abs(qBlue(c) - cible.blue()) <
+               60;
+    };
+}
+bool clair(QRgb c) {
+    return qRed(c) + qGreen(c) + qBlue(c) > 24;
+}
+const QColor OrLogo(0xe8, 0xc2, 0x4a); // the logo page's name
+
+// True when the image shows the gold of the logo page's name.
+bool montreLogo(const QImage& image) {
+    return points(image, proche(OrLogo))[0] > 20;
+}
+// True when a grab of the widget, as the player sees it, shows the logo.
+bool montreLogo(QWidget* w) {
+    return montreLogo(w->grab().toImage());
 }
 
 // The engine linked into the test, loaded as the program loads its module.
@@ -372,13 +409,7 @@ private:
 
 // True when a grab of the widget shows nothing but black: the pane's frame.
 bool toutNoir(QWidget* w) {
-    const QImage image = w->grab().toImage();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() + c.green() + c.blue() > 24) return false;
-        }
-    return true;
+    return points(w->grab().toImage(), clair)[0] == 0;
 }
 
 TEST(MoteurWeb, AFailedPageGivesWayToTheLogoPageOncePerNavigation) {
@@ -445,6 +476,152 @@ TEST(MoteurWeb, AMissingLogoPageLeavesThePaneEmptyWithoutALoop) {
     t.web.navigue(t.banc->Pub1Web, logo);
     Table::navigationsEnAttente();
     EXPECT_TRUE(QTest::qWaitFor([&] { return montreLogo(t.vue(t.banc->Pub1Pic)); }, AttenteChargement));
+}
+
+// The publisher's pages in the bands' tests: a colour over the whole pane,
+// and its own error page in another, for the paths it does not serve.
+const QColor BleuPub(0x20, 0x40, 0xc0);
+const QColor VertErreur(0x10, 0xd0, 0x10);
+const QHash<QByteArray, QByteArray> PagesPub{
+    {"/pub0.htm", "<html><body style='background:#2040c0'></body></html>"},
+    {"/pub1.htm", "<html><body style='background:#2040c0'></body></html>"}};
+const QByteArray ErreurPub("<html><body style='background:#10d010'>Not Found</body></html>");
+
+// What a band shows in one grab of the screen.
+std::string vu(const QImage& image) {
+    const auto [erreur, blanc, logo, page, eclaire] =
+        points(image, proche(VertErreur), proche(Qt::white), proche(OrLogo), proche(BleuPub), clair);
+    if (erreur > 20) return "the publisher's error page";
+    if (blanc > 20) return "white";
+    if (logo > 20) return "the logo page";
+    if (page > 20) return "the publisher's page";
+    if (eclaire == 0) return "black";
+    return "something else";
+}
+
+// Grabs what the X server shows of each pane every few milliseconds, as the
+// player sees it, and keeps what each showed in turn. It waits in an event
+// loop of its own, as the game's, which lets the engine run at its pace
+// (QTest's waits sleep between their rounds of events).
+class Guet {
+public:
+    explicit Guet(std::vector<QWidget*> panneaux)
+        : m_panneaux(std::move(panneaux)), m_images(m_panneaux.size()), m_vus(m_panneaux.size()) {
+        QObject::connect(&m_tic, &QTimer::timeout, [this] { regarde(); });
+        m_tic.start(5);
+    }
+    // What pane `i` showed, each look once in a row.
+    const std::vector<std::string>& vus(std::size_t i) const { return m_vus[i]; }
+    // Watches until every pane shows `attendu`.
+    bool attend(const std::string& attendu) {
+        const auto tous = [&] {
+            return std::all_of(m_vus.begin(), m_vus.end(),
+                               [&](const auto& v) { return !v.empty() && v.back() == attendu; });
+        };
+        QEventLoop boucle;
+        QTimer::singleShot(AttenteChargement, &boucle, &QEventLoop::quit);
+        m_apres = [&] {
+            if (tous()) boucle.quit();
+        };
+        boucle.exec();
+        m_apres = nullptr;
+        return tous();
+    }
+    // Watches on for `ms` milliseconds.
+    static void observe(int ms) {
+        QEventLoop boucle;
+        QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+        boucle.exec();
+    }
+    // Forgets what was seen, but the last look.
+    void oublie() {
+        for (std::vector<std::string>& v : m_vus)
+            if (!v.empty()) v.erase(v.begin(), v.end() - 1);
+    }
+
+private:
+    void regarde() {
+        for (std::size_t i = 0; i < m_panneaux.size(); ++i) {
+            QWidget* p = m_panneaux[i];
+            // What its frames leave in sight of the pane, in the window.
+            QRect zone(p->mapTo(p->window(), QPoint(0, 0)), p->size());
+            for (QWidget* cadre = p->parentWidget(); cadre; cadre = cadre->parentWidget())
+                zone &= QRect(cadre->mapTo(cadre->window(), QPoint(0, 0)), cadre->size());
+            const QImage image =
+                p->screen()
+                    ->grabWindow(p->window()->winId(), zone.x(), zone.y(), zone.width(), zone.height())
+                    .toImage();
+            if (image == m_images[i]) continue;
+            m_images[i] = image;
+            const std::string v = vu(image);
+            if (m_vus[i].empty() || m_vus[i].back() != v) m_vus[i].push_back(v);
+        }
+        if (m_apres) m_apres();
+    }
+
+    std::vector<QWidget*> m_panneaux;
+    std::vector<QImage> m_images; // the last grab of each
+    std::vector<std::vector<std::string>> m_vus;
+    std::function<void()> m_apres; // after each round of grabs
+    QTimer m_tic;
+};
+
+// A start of the game, by what the publisher does with the bands' pages.
+enum class Editeur {
+    Sert,   // serves them
+    Refuse, // answers 404 with an error page of its own
+    Absent, // no publisher's host is set: the bands are sent to the logo page
+};
+struct Depart {
+    const char* nom;
+    Editeur editeur;
+    std::string montre;                  // what each band shows in the end
+    std::map<std::string, int> requetes; // what the publisher is asked
+};
+
+void PrintTo(const Depart& d, std::ostream* os) {
+    *os << d.nom;
+}
+
+class BandesAuDemarrage : public testing::TestWithParam<Depart> {};
+
+TEST_P(BandesAuDemarrage, EachBandStaysBlackUntilItsPageIsOnScreenAndShowsNothingElse) {
+    const Depart& d = GetParam();
+    ServeurPages serveur(d.editeur == Editeur::Sert ? PagesPub : QHash<QByteArray, QByteArray>{}, ErreurPub);
+    Table t;
+    const QUrl logo = t.lie.pageLogo;
+    const bool editeur = d.editeur != Editeur::Absent;
+    t.demarre(editeur ? serveur.adresse("/pub0.htm") : logo, editeur ? serveur.adresse("/pub1.htm") : logo);
+    Guet guet({t.vue(t.banc->Pub0Web), t.vue(t.banc->Pub1Web)});
+    EXPECT_TRUE(guet.attend(d.montre));
+    Guet::observe(AttenteCalme);
+    for (std::size_t bande = 0; bande < 2; ++bande)
+        EXPECT_EQ(guet.vus(bande), (std::vector<std::string>{"black", d.montre})) << "band " << bande;
+    EXPECT_EQ(serveur.journal(), d.requetes);
+}
+
+const std::map<std::string, int> DeuxPages{{"GET /pub0.htm", 1}, {"GET /pub1.htm", 1}};
+INSTANTIATE_TEST_SUITE_P(MoteurWeb, BandesAuDemarrage,
+                         testing::Values(Depart{"ThePublisherServesThePages", Editeur::Sert,
+                                                "the publisher's page", DeuxPages},
+                                         Depart{"ThePublisherAnswers404WithItsOwnPage", Editeur::Refuse,
+                                                "the logo page", DeuxPages},
+                                         Depart{"NoPublisher", Editeur::Absent, "the logo page", {}}),
+                         [](const testing::TestParamInfo<Depart>& i) { return std::string(i.param.nom); });
+
+TEST(MoteurWeb, APageThatFailsLaterIsNotShownEitherAndThePaneKeepsItsPageUntilTheLogoIsOnScreen) {
+    ServeurPages serveur(PagesPub, ErreurPub);
+    Table t;
+    t.demarre(serveur.adresse("/pub0.htm"), serveur.adresse("/pub1.htm"));
+    Guet guet({t.vue(t.banc->Pub0Web)});
+    ASSERT_TRUE(guet.attend("the publisher's page"));
+    guet.oublie();
+
+    t.web.navigue(t.banc->Pub0Web, serveur.adresse("/retiree.htm"));
+    EXPECT_TRUE(guet.attend("the logo page"));
+    Guet::observe(AttenteCalme);
+    EXPECT_EQ(guet.vus(0), (std::vector<std::string>{"the publisher's page", "the logo page"}));
+    EXPECT_EQ(serveur.requetes("GET /retiree.htm"), 1);
 }
 
 TEST(MoteurWeb, ARightClickInAPaneOpensNoMenu) {
