@@ -31,7 +31,7 @@ test: build
 SANITIZE_BUILD ?= build-sanitize
 check-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" \
-	    -DKORVAND_SANITIZE=ON
+	    -DKORVAND_SANITIZE_ADDRESS=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
 	    ASAN_OPTIONS=detect_leaks=1 \

@@ -357,7 +357,7 @@ QByteArray pieceLente() {
     return midi::ecris(0, Division, {p});
 }
 
-#ifdef KORVAND_SANITIZE
+#ifdef KORVAND_SANITIZED
 constexpr int Sequenceurs = 4; // the sanitizers make every step slower
 #else
 constexpr int Sequenceurs = 10;

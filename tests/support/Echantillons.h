@@ -1,11 +1,11 @@
-// The tests that draw random samples take smaller ones in the sanitizer
+// The tests that draw random samples take smaller ones in either sanitizer
 // build, where every step costs about ten times more: the same paths run,
 // over fewer draws.
 #pragma once
 
 namespace korvand::test {
 
-#ifdef KORVAND_SANITIZE
+#ifdef KORVAND_SANITIZED
 inline constexpr int ReductionEchantillons = 10;
 #else
 inline constexpr int ReductionEchantillons = 1;
