@@ -62,8 +62,6 @@ namespace {
 using namespace std::chrono_literals;
 using Horloge = std::chrono::steady_clock;
 
-// How long quitting waits for the music thread.
-constexpr auto AttenteFin = 100ms;
 // The silent output renders 441 frames at a time: 10 ms at 44.1 kHz.
 constexpr int PeriodeSilence = 441;
 // Behind by more than this (a long stall), the silent output starts its
@@ -462,13 +460,13 @@ void SequenceurFluid::setAvis(std::function<void()> avis) {
     m_fil->avis = std::move(avis);
 }
 
-bool SequenceurFluid::libere() {
+bool SequenceurFluid::libere(std::chrono::milliseconds attente) {
     if (!m_thread.joinable()) return !m_abandonne;
     setAvis({});
     std::unique_lock verrou(m_fil->mutex);
     m_fil->fin = true;
     m_fil->reveil.notify_all();
-    if (!m_fil->finie.wait_for(verrou, AttenteFin, [this] { return m_fil->termine; })) {
+    if (!m_fil->finie.wait_for(verrou, attente, [this] { return m_fil->termine; })) {
         verrou.unlock();
         m_thread.detach();
         m_abandonne = true;

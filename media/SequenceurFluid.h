@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <chrono>
+
 #include <memory>
 #include <thread>
 
@@ -32,15 +34,18 @@ public:
     EtatMusique etat() const override;
     void setAvis(std::function<void()> avis) override;
 
+    // How long the quit waits for the music thread.
+    static constexpr std::chrono::milliseconds AttenteFin{100};
+
     // Ends the music: nobody is told anything after it returns; the thread
     // stops the piece, frees the output, the synthesizer and the soundfont,
-    // and ends. It is waited for a tenth of a second at most. False when it
-    // is still at work then: inside FluidSynth, held by a sound server that
-    // does not answer or by a slow disk, it frees what it made and ends on
-    // its own once it comes back; meanwhile the program should end without
-    // running the destructors of the libraries it uses. False at every
-    // later call then.
-    bool libere();
+    // and ends. It is waited for `attente` at most (the quit's tenth of a
+    // second; a test may wait longer). False when it is still at work then:
+    // inside FluidSynth, held by a sound server that does not answer or by a
+    // slow disk, it frees what it made and ends on its own once it comes
+    // back; meanwhile the program should end without running the destructors
+    // of the libraries it uses. False at every later call then.
+    bool libere(std::chrono::milliseconds attente = AttenteFin);
 
     // What the music thread publishes besides the answers (for tests and
     // benchmarks; the window needs none of it).

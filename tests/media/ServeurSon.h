@@ -59,7 +59,7 @@ public:
                   env, nullptr);
         QElapsedTimer t;
         t.start();
-        while (!QFileInfo::exists(QFile::decodeName(prise)) && t.elapsed() < 10000)
+        while (!QFileInfo::exists(QFile::decodeName(prise)) && t.elapsed() < DemarrageMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (m_serveur < 0 || !QFileInfo::exists(QFile::decodeName(prise))) return;
         m_adresse = "unix:" + prise;
@@ -68,7 +68,7 @@ public:
             lance({"parec", "--server=" + m_adresse.toStdString(), "--device=nul.monitor", "--format=s16le",
                    "--rate=44100", "--channels=2", "--raw", "--latency-msec=20"},
                   env, &m_sortie);
-        if (m_enregistreur < 0 || lis(10000, 1).isEmpty()) return;
+        if (m_enregistreur < 0 || lis(DemarrageMs, 1).isEmpty()) return;
         if (const char* avant = std::getenv("PULSE_SERVER")) m_avant = avant;
         ::setenv("PULSE_SERVER", m_adresse.constData(), 1);
         m_pret = true;
@@ -109,6 +109,10 @@ public:
     }
 
 private:
+    // The server and its recorder start within this, a loaded machine under
+    // the sanitizers included; each wait ends as soon as they are there.
+    static constexpr int DemarrageMs = 120000;
+
     // Starts `arguments` (the program looked up in PATH) with `env`; with
     // `sortie`, its standard output is a pipe read there. Its standard error
     // goes nowhere.
