@@ -4,6 +4,9 @@
 //     case: the synthesizer is prepared first);
 //   - what a change of piece costs the caller (the window: caller_ms) and
 //     how long until the new piece sounds, its instruments loaded;
+//   - how long a piece takes to sound when the music is switched on again:
+//     the output, closed while the music was off, opens first (also through
+//     PulseAudio when PULSE_SERVER names a server);
 //   - a folder of 200 pieces that are all refused (4 MiB each): the time the
 //     window spends in the music's operations (window_ms) for a click that
 //     turns the music on, against the time until the music falls silent.
@@ -85,6 +88,41 @@ void changement(benchmark::State& state) {
 }
 BENCHMARK(changement)
     ->Name("Music/change of piece to first sound")
+    ->UseManualTime()
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond);
+
+// The music switched off (its output closed), then on with the next piece.
+void rallumage(benchmark::State& state, const QStringList& pilotes) {
+    if (pilotes.contains(QStringLiteral("pulseaudio")) && qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
+        state.SkipWithError("PULSE_SERVER names no sound server");
+        return;
+    }
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), pilotes);
+    std::uint64_t n = 0;
+    s.joue(++n, 0, piece(1));
+    premierSon(s, n);
+    if (s.pilote() != pilotes.first()) {
+        state.SkipWithError("the output does not open");
+        return;
+    }
+    for (auto _ : state) {
+        s.arrete();
+        while (s.etat().issue != EtatMusique::Issue::Aucune)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++n;
+        const auto debut = Horloge::now();
+        s.joue(n, 0, piece(static_cast<int>(1 + n % 3)));
+        state.SetIterationTime(secondes(premierSon(s, n) - debut));
+    }
+}
+BENCHMARK_CAPTURE(rallumage, silence, Silence)
+    ->Name("Music/switch on after a stop to first sound")
+    ->UseManualTime()
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rallumage, pulseaudio, QStringList{QStringLiteral("pulseaudio")})
+    ->Name("Music/switch on after a stop to first sound, PulseAudio")
     ->UseManualTime()
     ->Iterations(9)
     ->Unit(benchmark::kMillisecond);

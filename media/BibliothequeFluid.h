@@ -19,6 +19,7 @@ namespace korvand {
     X(fluid_settings_setint)                                                                                 \
     X(fluid_settings_setnum)                                                                                 \
     X(fluid_settings_getnum)                                                                                 \
+    X(fluid_settings_getint)                                                                                 \
     X(new_fluid_synth)                                                                                       \
     X(delete_fluid_synth)                                                                                    \
     X(fluid_synth_sfload)                                                                                    \

@@ -14,7 +14,10 @@
 // Rendering. The audio output has a thread of its own that asks for sound
 // period after period (FluidSynth's outputs through new_fluid_audio_driver2,
 // or our own silent output when no sound device opens); each period is
-// rendered by rendPeriode() under the `rendu` lock. The player is timed by
+// rendered by rendPeriode() under the `rendu` lock. The output runs only
+// while the music is on: a stop closes it (the game then does no music work
+// at all, and a sound server no longer lists it as playing), and the next
+// piece opens it again. The player is timed by
 // the samples rendered, so its callbacks run only inside that rendering:
 // the music thread adds a player and deletes one with `rendu` held, so no
 // callback of a player can be running while it is deleted, or run after.
@@ -176,13 +179,15 @@ struct SequenceurFluid::Fil {
     std::atomic<std::int64_t> tick{0};
     std::atomic<bool> fini{false}; // the player has played the whole piece
     std::atomic<float> crete{0.f};
+    std::atomic<std::uint64_t> periodes{0}; // rendered since the start
 
     // ---- the music thread's own ----
     QString soundfont;
     QStringList pilotes;
     const Fluid* fl = nullptr;
-    bool prepare = false; // the preparation was made (and `echec` tells whether it failed)
-    QString echec;        // why nothing can play
+    bool prepare = false;   // the preparation was made (and `echec` tells whether it failed)
+    QString echec;          // why nothing can play
+    bool ditMuette = false; // "the music cannot be heard" was said
     fluid_settings_t* reglages = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* sortie = nullptr;
@@ -193,6 +198,7 @@ struct SequenceurFluid::Fil {
     void joueMorceau(const Demande& d);
     void prepareSynthe();
     void ouvreSortie();
+    void fermeSortie();
     void arreteLecteur();
     void detruit();
     // A request or the end has come since the one under way was taken up.
@@ -222,6 +228,8 @@ void SequenceurFluid::Fil::tourne() {
         if (d) {
             joueMorceau(*d);
         } else {
+            // Nothing to play until the next piece: no output either.
+            fermeSortie();
             std::lock_guard verrou(mutex);
             publie.issue = EtatMusique::Issue::Aucune;
         }
@@ -256,6 +264,18 @@ void SequenceurFluid::Fil::joueMorceau(const Demande& d) {
     if (remplacee()) return;
     choisitInstruments(*fl, synth, l);
     if (remplacee()) return;
+    // Closed by the last stop.
+    if (!sortie && !silence) {
+        t_preparation = true;
+        ouvreSortie();
+        t_preparation = false;
+        if (fin) return;
+        if (!echec.isEmpty()) {
+            reponds(d, EtatMusique::Issue::Indisponible, echec);
+            detruit();
+            return;
+        }
+    }
     {
         std::lock_guard verrou(rendu);
         lecteur = nouveauLecteur(*fl, synth, octets);
@@ -316,8 +336,8 @@ void SequenceurFluid::Fil::prepareSynthe() {
 }
 
 // The first audio output of `pilotes` that opens, with the ALSA library kept
-// quiet meanwhile. Falling back on the silent output says once that the
-// music cannot be heard.
+// quiet meanwhile. Falling back on the silent output says once a run that
+// the music cannot be heard.
 void SequenceurFluid::Fil::ouvreSortie() {
     QStringList essais;
     if (fl->snd_lib_error_set_handler) fl->snd_lib_error_set_handler(alsaMuette);
@@ -350,14 +370,27 @@ void SequenceurFluid::Fil::ouvreSortie() {
         std::lock_guard verrou(mutex);
         pilote = choisi;
     }
-    if (silence) {
-        // Nobody hears it: spare the effects, a third of the work.
-        fl->fluid_synth_reverb_on(synth, -1, 0);
-        fl->fluid_synth_chorus_on(synth, -1, 0);
-        if (!essais.isEmpty())
-            signale(QStringLiteral("the music cannot be heard: no sound output (%1)")
-                        .arg(essais.join(QStringLiteral(", "))));
+    // Nobody hears the silent output: it spares the effects, a third of the
+    // work. An output opened later, once a sound server is there, has them.
+    int reverb = 1, chorus = 1;
+    fl->fluid_settings_getint(reglages, "synth.reverb.active", &reverb);
+    fl->fluid_settings_getint(reglages, "synth.chorus.active", &chorus);
+    fl->fluid_synth_reverb_on(synth, -1, silence ? 0 : reverb);
+    fl->fluid_synth_chorus_on(synth, -1, silence ? 0 : chorus);
+    if (silence && !essais.isEmpty() && !ditMuette) {
+        ditMuette = true;
+        signale(QStringLiteral("the music cannot be heard: no sound output (%1)")
+                    .arg(essais.join(QStringLiteral(", "))));
     }
+}
+
+// Its thread renders with the synthesizer: it is stopped without `rendu`
+// held, which that thread takes for each period.
+void SequenceurFluid::Fil::fermeSortie() {
+    silence.reset();
+    if (sortie) fl->delete_fluid_audio_driver(sortie);
+    sortie = nullptr;
+    crete = 0;
 }
 
 void SequenceurFluid::Fil::arreteLecteur() {
@@ -374,13 +407,10 @@ void SequenceurFluid::Fil::arreteLecteur() {
 
 void SequenceurFluid::Fil::detruit() {
     arreteLecteur();
-    // The outputs first: their threads render with the synthesizer.
-    silence.reset();
-    if (sortie) fl->delete_fluid_audio_driver(sortie);
+    fermeSortie(); // first: its thread renders with the synthesizer
     if (synth) fl->delete_fluid_synth(synth);
     if (reglages) fl->delete_fluid_settings(reglages);
     if (banque >= 0) ::close(banque);
-    sortie = nullptr;
     synth = nullptr;
     reglages = nullptr;
     banque = -1;
@@ -401,6 +431,7 @@ int SequenceurFluid::Fil::rendPeriode(void* donnees, int n, int, float*[], int n
     for (int i = 0; i < n; ++i)
         c = std::max({c, std::abs(out[0][i]), std::abs(out[1][i])});
     f->crete = c;
+    ++f->periodes;
     return r;
 }
 
@@ -489,6 +520,10 @@ QString SequenceurFluid::pilote() const {
 
 float SequenceurFluid::crete() const {
     return m_fil->crete;
+}
+
+std::uint64_t SequenceurFluid::periodes() const {
+    return m_fil->periodes;
 }
 
 int SequenceurFluid::filsEnCours() {

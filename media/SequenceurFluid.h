@@ -52,6 +52,7 @@ public:
     bool preparationLancee() const; // the synthesizer's preparation has begun
     QString pilote() const;         // the audio output in use, once prepared
     float crete() const;            // the peak of the last period rendered
+    std::uint64_t periodes() const; // the periods rendered since the start, by every output
     // The music threads still running in the process, those that libere()
     // left behind included.
     static int filsEnCours();

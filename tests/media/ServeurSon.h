@@ -52,6 +52,7 @@ public:
             if (!ecarte(*e)) env.emplace_back(*e);
         for (const char* nom : {"HOME=", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME="})
             env.push_back(nom + dossier.toStdString());
+        m_env = env;
         m_serveur =
             lance({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
                    "--use-pid-file=no", "--log-target=stderr", "-L", "module-null-sink sink_name=nul", "-L",
@@ -91,6 +92,23 @@ public:
     ServeurSon& operator=(const ServeurSon&) = delete;
 
     bool pret() const { return m_pret; }
+
+    // The playback streams that the server has now (its sink inputs), as
+    // `pactl list short sink-inputs` lists them; -1 when it cannot tell.
+    int flux() const {
+        int sortie = -1;
+        const pid_t p = lance(
+            {"pactl", "--server=" + m_adresse.toStdString(), "list", "short", "sink-inputs"}, m_env, &sortie);
+        if (p < 0) return -1;
+        QByteArray liste;
+        char tampon[4096];
+        for (ssize_t n; (n = ::read(sortie, tampon, sizeof tampon)) > 0;)
+            liste.append(tampon, static_cast<qsizetype>(n));
+        ::close(sortie);
+        int statut = 0;
+        if (::waitpid(p, &statut, 0) != p || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0) return -1;
+        return static_cast<int>(liste.count('\n'));
+    }
 
     // The root mean square of what the null sink plays in the next `ms`
     // milliseconds, full scale 1; -1 when nothing was recorded.
@@ -161,7 +179,8 @@ private:
         return octets;
     }
 
-    QTemporaryDir m_dossier; // short: a socket's path has a limit
+    QTemporaryDir m_dossier;        // short: a socket's path has a limit
+    std::vector<std::string> m_env; // the server's and its clients' environment
     pid_t m_serveur = -1;
     pid_t m_enregistreur = -1;
     int m_sortie = -1;

@@ -144,13 +144,21 @@ TEST_F(Sequenceur, ThroughASoundServerThePieceIsHeardAndAStopSilencesIt) {
     const EtatMusique o = reponse(s, 1);
     ASSERT_EQ(o.issue, EtatMusique::Issue::Joue) << o.raison.toStdString();
     EXPECT_EQ(s.pilote(), QStringLiteral("pulseaudio"));
+    EXPECT_EQ(serveur.flux(), 1);
     const double musique = serveur.efficace(1500);
     EXPECT_GT(musique, 0.01); // -40 dB: music, not silence
     s.arrete();
-    // Every voice stops at once; the reverberation dies away.
-    ASSERT_TRUE(attend(AttenteLongue, [&] { return s.crete() < 1e-4; }));
+    // The game's stream goes: the server no longer plays anything of it.
+    ASSERT_TRUE(attend(
+        AttenteLongue, [&] { return serveur.flux() == 0; }, 200));
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // what the server still held
     EXPECT_LT(serveur.efficace(500), musique / 100);             // 40 dB below the music
+
+    // The next piece opens a stream again, and is heard.
+    s.joue(2, 0, ecritPiece(QStringLiteral("longue.mid"), 40));
+    ASSERT_EQ(reponse(s, 2).issue, EtatMusique::Issue::Joue);
+    EXPECT_EQ(serveur.flux(), 1);
+    EXPECT_GT(serveur.efficace(1500), 0.01);
 }
 
 TEST_F(Sequenceur, StoppingInTheMiddleSilencesEverySoundAtOnce) {
@@ -166,6 +174,27 @@ TEST_F(Sequenceur, StoppingInTheMiddleSilencesEverySoundAtOnce) {
     EXPECT_EQ(s.etat().position, 0);
     s.arrete(); // harmless a second time
     EXPECT_TRUE(attend(AttenteLongue, [&] { return s.crete() == 0; }));
+}
+
+// While the music is off the game does no music work: the output is closed
+// until the next piece.
+TEST_F(Sequenceur, WhileStoppedNoOutputRendersAndTheNextPieceOpensOneAgain) {
+    const QByteArray piece = ecritPiece(QStringLiteral("longue.mid"), 40); // 20 s
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+    std::uint64_t demande = 0;
+    for (int tour = 0; tour < 3; ++tour) {
+        SCOPED_TRACE(tour);
+        s.joue(++demande, 0, piece);
+        ASSERT_EQ(reponse(s, demande).issue, EtatMusique::Issue::Joue);
+        const std::uint64_t avant = s.periodes();
+        ASSERT_TRUE(attend(AttenteLongue, [&] { return s.periodes() > avant && s.crete() > 0; }));
+        s.arrete();
+        ASSERT_TRUE(attend(AttenteLongue, [&] { return s.etat().issue == EtatMusique::Issue::Aucune; }));
+        const std::uint64_t arretees = s.periodes();
+        std::this_thread::sleep_for(std::chrono::milliseconds(AttenteCalme)); // 30 periods of 10 ms
+        EXPECT_EQ(s.periodes(), arretees);
+        EXPECT_EQ(s.crete(), 0.f);
+    }
 }
 
 TEST_F(Sequenceur, AnUnknownDriverIsSkippedForTheNextOne) {
