@@ -83,22 +83,17 @@ int main(int argc, char* argv[]) {
     jeu.services().ecran = &fenetre;
     pompe.setFenetre(&fenetre);
     signaux.setQuitte([&] { fenetre.appelle([&] { jeu.Fin_Click(); }); });
-    // The music answers on its own thread: the answer is followed on the
-    // window's.
-    musique.setAvis([&] {
-        QMetaObject::invokeMethod(
-            &fenetre, [&] { fenetre.appelle([&] { jeu.suitMusique(); }); }, Qt::QueuedConnection);
-    });
+    fenetre.ecouteMusique(musique);
 
     jeu.Form_Load();
-    if (jeu.termine()) {
-        musique.libere();
-        return 0;
+    int code = 0;
+    if (!jeu.termine()) {      // a refusal of the display switch has ended start-up
+        fenetre.synchronise(); // what the last steps of start-up changed (the music)
+        code = QApplication::exec();
     }
-    fenetre.synchronise(); // what the last steps of start-up changed (the music)
-    const int code = QApplication::exec();
-    // The window is gone and the display mode is back. The music is given a
-    // tenth of a second to end; a thread that a sound server or a slow disk
+    // The game has ended, by its quit or by a refusal at start-up, and the
+    // display mode is as it was found. The music is given a tenth of a
+    // second to end, on either road; a thread that a sound server or a slow disk
     // still holds inside FluidSynth is not waited for: the process ends
     // here, without the destructors that would free what that thread uses.
     if (!musique.libere()) {

@@ -59,7 +59,19 @@ FenetrePoker::FenetrePoker(JeuPoker& jeu) : m_jeu(jeu) {
 }
 
 FenetrePoker::~FenetrePoker() {
+    // Once setAvis() has returned, the music calls the old callback no more;
+    // an answer it has already posted goes with this object.
+    if (m_musique) m_musique->setAvis({});
     qApp->removeEventFilter(this);
+}
+
+void FenetrePoker::ecouteMusique(Sequenceur& musique) {
+    if (m_musique) m_musique->setAvis({});
+    m_musique = &musique;
+    musique.setAvis([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { appelle([this] { m_jeu.suitMusique(); }); }, Qt::QueuedConnection);
+    });
 }
 
 void FenetrePoker::construit() {

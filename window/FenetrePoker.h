@@ -48,6 +48,11 @@ public:
 
     VueControle* vue(const Controle& c) const { return m_vues.value(&c); }
 
+    // Follows the music's answers: the music tells them on its own thread,
+    // and the window follows each on its own (JeuPoker::suitMusique). Until
+    // the window is destroyed: from then on the music tells nobody.
+    void ecouteMusique(Sequenceur& musique);
+
     // Ecran
     void montre() override;
     void focusTirage() override;
@@ -67,6 +72,7 @@ private:
     std::vector<VueControle*> m_ordre;
     std::vector<std::pair<Minuterie*, QTimer*>> m_minuteries;
     bool m_enSynchro = false;
+    Sequenceur* m_musique = nullptr; // whose answers this window follows
 };
 
 // The key code the game knows for a Qt key event: 32 for Space, 97..101 for
