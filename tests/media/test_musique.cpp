@@ -22,10 +22,12 @@ namespace {
 // test puts there before the start-up.
 class Musique : public ::testing::Test {
 protected:
+    // Start-up, then the music's answers.
     void demarre(const QStringList& pieces) {
         for (const QString& p : pieces)
             b.ajouteMorceau(p);
         b->Form_Load();
+        b.musique.repondTout();
     }
     QByteArray chemin(const QString& nom) const {
         return QFile::encodeName(QDir(m_dossier.path()).filePath(nom));
@@ -123,6 +125,7 @@ TEST_F(Musique, ANameThatIsNotUtf8IsPlayedFromItsBytesAndReportedEscaped) {
     b.ajouteMorceauBrut("z.mid", SequenceurTest::refuse(QStringLiteral("truncated header")));
     b.hasard.script({0});
     b->Form_Load();
+    b.musique.repondTout();
     EXPECT_EQ(b.musique.ouvertures, QList<QByteArray>{QFile::encodeName(m_dossier.path()) + '/' + brut});
     EXPECT_EQ(b->SSMusic.caption(), QStringLiteral("1"));
 
@@ -132,6 +135,7 @@ TEST_F(Musique, ANameThatIsNotUtf8IsPlayedFromItsBytesAndReportedEscaped) {
     b.musique.positionCourante = 1920;
     testing::internal::CaptureStderr();
     b->MusicTimer.onTimer();
+    b.musique.repondTout();
     const QStringList lignes = lignesErreur(testing::internal::GetCapturedStderr());
     ASSERT_EQ(lignes.size(), 3) << lignes.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lignes[0], QStringLiteral("korvand: MIDI piece %1/pi\\xe8ce\\xff.mid skipped: not a MIDI file")
@@ -143,6 +147,7 @@ TEST_F(Musique, AReportOfAPieceStaysOneInertLineWhateverItsName) {
     b.ajouteMorceau(nom, SequenceurTest::refuse(QStringLiteral("not a MIDI file")));
     testing::internal::CaptureStderr();
     b->Form_Load();
+    b.musique.repondTout();
     const std::string sortie = testing::internal::GetCapturedStderr();
     EXPECT_EQ(sortie.find('\x1b'), std::string::npos);
     EXPECT_EQ(sortie.find('\r'), std::string::npos);
@@ -177,6 +182,8 @@ TEST_F(Musique, StartUpPlaysTheDrawnEntryThroughItsAbsolutePath) {
             banc.ajouteMorceau(p, SequenceurTest::accepte(1920 + i, 625000));
         banc.hasard.script({i});
         banc->Form_Load();
+        EXPECT_EQ(banc->SSMusic.caption(), QString()); // until the music answers
+        ASSERT_TRUE(banc.musique.repond());
         EXPECT_EQ(banc->SSMusic.caption(), QString::number(i + 1));
         EXPECT_EQ(banc->SSMusic.picture(), images::MusiqueOn);
         EXPECT_EQ(banc->FichierMusique, pieces[i]);
@@ -225,6 +232,9 @@ TEST_F(Musique, TheEndOfAPieceDrawsTheNextFromTheWholeList) {
     EXPECT_EQ(b.hasard.tirages(), tirages + 1);
     EXPECT_EQ(b.musique.ouvertures.size(), 2);
     EXPECT_EQ(b.musique.ouvertures.last(), chemin(QStringLiteral("a.mid")));
+    b->MusicTimer.onTimer(); // the next piece not answered yet: nothing to compare
+    EXPECT_EQ(b.musique.ouvertures.size(), 2);
+    ASSERT_TRUE(b.musique.repond());
     EXPECT_TRUE(b->MusicTimer.enabled());
     EXPECT_TRUE(b->TitreTimer.enabled());
 }
@@ -233,8 +243,10 @@ TEST_F(Musique, AOneFileListPlaysItsPieceAgainUnderTheSameNumber) {
     demarre({QStringLiteral("seul.mid")});
     b.ajouteMorceau(QStringLiteral("arrive.mid")); // added during the run: not played in it
     b.musique.positionCourante = 1920;
-    for (int fin = 0; fin < 3; ++fin)
+    for (int fin = 0; fin < 3; ++fin) {
         b->MusicTimer.onTimer();
+        b.musique.repond();
+    }
     EXPECT_EQ(b.musique.ouvertures, QList<QByteArray>(4, chemin(QStringLiteral("seul.mid"))));
     EXPECT_EQ(b->SSMusic.caption(), QStringLiteral("1"));
 }
@@ -259,6 +271,7 @@ TEST_F(Musique, SwitchingOffSilencesAndSwitchingOnPlaysANewlyDrawnPiece) {
     b->SSMusic_Click();
     EXPECT_EQ(b.ecran.focus, focus + 2);
     EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOn);
+    ASSERT_TRUE(b.musique.repond());
     EXPECT_EQ(b->SSMusic.caption(), QStringLiteral("2"));
     EXPECT_EQ(b.hasard.tirages(), tirages + 1);
     EXPECT_EQ(b.journal.appels, QStringList({QStringLiteral("joue"), QStringLiteral("etat")}));
@@ -313,6 +326,7 @@ TEST_F(Musique, ARefusedFileIsSkippedForTheRestOfTheRun) {
     b.hasard.script({0, 0});
     testing::internal::CaptureStderr();
     b->Form_Load();
+    b.musique.repondTout();
     const QStringList lignes = lignesErreur(testing::internal::GetCapturedStderr());
     EXPECT_EQ(b.musique.ouvertures,
               QList<QByteArray>({chemin(QStringLiteral("a.mid")), chemin(QStringLiteral("b.mid"))}));
@@ -325,8 +339,10 @@ TEST_F(Musique, ARefusedFileIsSkippedForTheRestOfTheRun) {
 
     // Later draws are among the others only.
     b.musique.positionCourante = 1920;
-    for (int fin = 0; fin < 3; ++fin)
+    for (int fin = 0; fin < 3; ++fin) {
         b->MusicTimer.onTimer();
+        b.musique.repondTout();
+    }
     EXPECT_EQ(b.musique.ouvertures.mid(2), QList<QByteArray>(3, chemin(QStringLiteral("b.mid"))));
 }
 
@@ -335,6 +351,7 @@ TEST_F(Musique, WithEveryFileBadTheMusicFallsSilentUntilAClick) {
         b.ajouteMorceau(QString::fromLatin1(nom), SequenceurTest::refuse(QStringLiteral("truncated header")));
     testing::internal::CaptureStderr();
     b->Form_Load();
+    b.musique.repondTout();
     const QStringList lignes = lignesErreur(testing::internal::GetCapturedStderr());
     EXPECT_EQ(b.musique.ouvertures.size(), 3); // each file once
     ASSERT_EQ(lignes.size(), 4);
@@ -353,6 +370,7 @@ TEST_F(Musique, WithEveryFileBadTheMusicFallsSilentUntilAClick) {
     EXPECT_EQ(b->NumMessage, 71);
 
     b->SSMusic_Click(); // the player asks again: every file is tried again
+    b.musique.repondTout();
     EXPECT_EQ(b.musique.ouvertures.size(), 6);
     EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOff);
 }
@@ -375,6 +393,7 @@ TEST_F(Musique, APlayerThatCannotPlayAnythingSaysSoOnce) {
                         SequenceurTest::refuse(QStringLiteral("soundfont /x.sf2 not found"), true));
     testing::internal::CaptureStderr();
     b->Form_Load();
+    b.musique.repondTout();
     const QStringList lignes = lignesErreur(testing::internal::GetCapturedStderr());
     EXPECT_EQ(b.musique.ouvertures.size(), 1);
     ASSERT_EQ(lignes.size(), 1);
@@ -389,9 +408,10 @@ TEST_F(Musique, APlayerThatCannotPlayAnythingSaysSoOnce) {
 // The music answers on its own thread, after the window has gone on: the
 // window follows the answer to its last request only.
 TEST_F(Musique, TheWindowFollowsOnlyTheAnswerToItsLastRequest) {
-    b.musique.differe = true;
     b.hasard.script({0, 1});
-    demarre({QStringLiteral("a.mid"), QStringLiteral("b.mid")});
+    b.ajouteMorceau(QStringLiteral("a.mid"));
+    b.ajouteMorceau(QStringLiteral("b.mid"));
+    b->Form_Load();
     // Asked for, not answered: nothing shows yet, nothing is compared.
     EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOn);
     EXPECT_EQ(b->SSMusic.caption(), QString());
@@ -418,8 +438,8 @@ TEST_F(Musique, TheWindowFollowsOnlyTheAnswerToItsLastRequest) {
 }
 
 TEST_F(Musique, AnAnswerThatComesAfterTheSwitchOffChangesNothing) {
-    b.musique.differe = true;
-    demarre({QStringLiteral("a.mid")});
+    b.ajouteMorceau(QStringLiteral("a.mid"));
+    b->Form_Load();
     b->SSMusic_Click(); // off before the music has answered
     ASSERT_TRUE(b.musique.repond());
     EXPECT_EQ(b->SSMusic.picture(), images::MusiqueOff);
@@ -432,7 +452,6 @@ TEST_F(Musique, AnAnswerThatComesAfterTheSwitchOffChangesNothing) {
 }
 
 TEST_F(Musique, ARefusalAnsweredLateStillDrawsAnotherPiece) {
-    b.musique.differe = true;
     b.ajouteMorceau(QStringLiteral("a.mid"), SequenceurTest::refuse(QStringLiteral("not a MIDI file")));
     b.ajouteMorceau(QStringLiteral("b.mid"));
     b.hasard.script({0, 0});

@@ -5,7 +5,9 @@
 //   - the random source deals the cards a test scripts, then a seeded mix;
 //   - the screen counts what the game asked of it;
 //   - the display double answers as scripted and logs its calls in order;
-//   - the sequencer answers each piece as a test scripts it, in the same log;
+//   - the sequencer answers each piece as a test scripts it, once the test
+//     lets the answer come (as the music's thread would, later), in the same
+//     log;
 //   - the web panes record every navigation, also in that log, and the
 //     connection is what the test sets.
 #pragma once
@@ -135,8 +137,9 @@ public:
 };
 
 // A sequencer that answers each request as scripted (by bare file name; a
-// file without a script is refused), at once or, with `differe`, in order
-// as the test calls repond(), and plays up to the position a test sets.
+// file without a script is refused), in order as the test calls repond(),
+// as the music's thread answers after the window has gone on, never inside
+// joue() itself. It plays up to the position a test sets.
 class SequenceurTest : public Sequenceur {
 public:
     struct Reponse {
@@ -159,7 +162,6 @@ public:
         const auto it = reponses.find(chemin.mid(chemin.lastIndexOf('/') + 1));
         const Reponse r = it != reponses.end() ? it->second : refuse(QStringLiteral("not a MIDI file"));
         m_attente.push_back(EtatMusique{demande, r.issue, morceau, r.raison, r.longueur, r.tempo, 0});
-        if (!differe) repond();
     }
     void arrete() override {
         note(QStringLiteral("arrete"));
@@ -183,11 +185,16 @@ public:
         if (m_avis) m_avis();
         return true;
     }
+    // Answers until nothing is left to answer, the requests that answers
+    // bring (another piece after a refusal) included.
+    void repondTout() {
+        while (repond()) {
+        }
+    }
 
     std::map<QByteArray, Reponse> reponses; // by bare file name
     QList<QByteArray> ouvertures;           // the paths asked for, as given
     std::int64_t positionCourante = 0;
-    bool differe = false;
     int arrets = 0;
     JournalAppels* journal = nullptr;
 

@@ -73,12 +73,11 @@ TEST(Demarrage, LaidOutStateAfterStartUp) {
     EXPECT_EQ(b->UnSur.caption(), QStringLiteral("?/3162510"));
     EXPECT_EQ(b->Fractions[1].caption(), QStringLiteral("123552"));
     // The services of start-up, each once: the display mode, the two bands,
-    // the music last (its answer read).
+    // the music last (asked for: its answer comes once start-up is over).
     EXPECT_EQ(b.affichage.verifications, 1);
-    EXPECT_EQ(
-        b.journal.appels,
-        QStringList({QStringLiteral("verifieResolution"), QStringLiteral("navigue Pub0Web"),
-                     QStringLiteral("navigue Pub1Web"), QStringLiteral("joue"), QStringLiteral("etat")}));
+    EXPECT_EQ(b.journal.appels,
+              QStringList({QStringLiteral("verifieResolution"), QStringLiteral("navigue Pub0Web"),
+                           QStringLiteral("navigue Pub1Web"), QStringLiteral("joue")}));
 }
 
 TEST(Demarrage, SettingsFileIsCreatedEmptyWhenMissing) {

@@ -110,6 +110,7 @@ TEST(Fenetre, TheTitleKeepsThePiecesPaceExactly) {
     FenetrePoker fenetre(*banc);
     banc->services().ecran = &fenetre;
     banc->Form_Load();
+    banc.musique.repond();
     fenetre.synchronise();
     ASSERT_TRUE(banc->TitreTimer.enabled());
     ASSERT_EQ(banc->TitreTimer.interval(), 562);

@@ -554,6 +554,7 @@ TEST(Aides, TitleIsEmptyUntilTheFirstTickThenAlternates) {
     Banc b(false);
     b.ajouteMorceau(QStringLiteral("piece.mid")); // a piece plays: the title runs
     b->Form_Load();
+    b.musique.repond();
     EXPECT_EQ(b->TitreImage.picture(), images::Aucune);
     const std::vector<int> attendu = {images::Titre1, images::Titre2, images::Titre1, images::Titre2};
     for (int image : attendu) {
