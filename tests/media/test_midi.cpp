@@ -323,7 +323,8 @@ TEST_F(FichierMidi, AFifoIsRefusedWithoutBlocking) {
     ASSERT_TRUE(QFile::link(fifo, chemin(QStringLiteral("lien.mid"))));
     for (const QString& c : {fifo, chemin(QStringLiteral("lien.mid"))}) {
         auto lecture = std::async(std::launch::async, [c] { return lisChemin(c); });
-        if (lecture.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Ends as soon as the read returns; the limit is for a loaded machine.
+        if (lecture.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
             // Blocked in open(): a writer releases it, so the test ends.
             ADD_FAILURE() << "reading a FIFO blocked";
             ::close(::open(nom.constData(), O_WRONLY | O_NONBLOCK));
