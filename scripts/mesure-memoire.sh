@@ -46,23 +46,13 @@ compilee=$(sed -n 's/^#define KORVAND_SOUNDFONT "\(.*\)"$/\1/p' "$app/reglages/B
 [ -n "$banque" ] || banque=$(realpath "$compilee")
 
 travail=$(mktemp -d)
-xvfb=""
-jeu=""
-arrete() {
-    [ -n "$jeu" ] && kill "$jeu" 2>/dev/null && wait "$jeu" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    jeu=""
-    xvfb=""
-}
+. "$(dirname "$0")/jeu-sur-xvfb.sh"
 trap 'arrete; rm -rf "$travail"' EXIT
 
 # Starts the game of folder $1 on an Xvfb of its own: $jeu and $xvfb.
 demarre() {
     local dossier=$1
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dossier/affichage" 2>/dev/null &
-    xvfb=$!
-    while [ ! -s "$dossier/affichage" ]; do sleep 0.05; done
-    export DISPLAY=":$(cat "$dossier/affichage")"
+    demarre_xvfb "$dossier"
     local lance=("$dossier/korvand")
     if [ "$banque" != "$(realpath "$compilee")" ]; then
         local ns=(unshare --mount --propagation private)

@@ -33,15 +33,8 @@ app=$(realpath "$build/app")
 [ -x "$app/korvand" ] || { echo "no $app/korvand: build first (make build)" >&2; exit 1; }
 
 travail=$(mktemp -d)
-xvfb=""
-jeu=""
+. "$(dirname "$0")/jeu-sur-xvfb.sh"
 serveur=""
-arrete() {
-    [ -n "$jeu" ] && kill "$jeu" 2>/dev/null && wait "$jeu" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    jeu=""
-    xvfb=""
-}
 trap 'arrete; [ -n "$serveur" ] && kill "$serveur" 2>/dev/null; rm -rf "$travail"' EXIT
 
 if [ -n "$pulse" ]; then
@@ -59,10 +52,7 @@ fi
 # for its window.
 demarre() {
     local dossier=$1
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dossier/affichage" 2>/dev/null &
-    xvfb=$!
-    while [ ! -s "$dossier/affichage" ]; do sleep 0.05; done
-    export DISPLAY=":$(cat "$dossier/affichage")"
+    demarre_xvfb "$dossier"
     "$dossier/korvand" 2>"$dossier/erreurs" &
     jeu=$!
     debut=$(date +%s.%N)
