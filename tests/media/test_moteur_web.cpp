@@ -38,7 +38,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <new>
 #include <optional>
@@ -53,7 +52,11 @@ using korvand::test::ServeurPages;
 
 namespace {
 
-constexpr int AttenteChargement = 30000; // ms; a local page loads in well under a second
+// ms; the limit of a wait for something that must come: such a wait ends as
+// soon as it comes, a local page loads in well under a second, and one
+// case in the sanitizers' build on two loaded cores in some ten seconds. The
+// limit only bounds a failure, far above any machine's time.
+constexpr int AttenteChargement = 180000;
 // ms; long enough for a load that should not come to have begun: a new
 // renderer process starts in a second or two on a busy machine.
 constexpr int AttenteCalme = 2500;
