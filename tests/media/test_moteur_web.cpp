@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -438,6 +439,17 @@ const QHash<QByteArray, QByteArray> PagesPub{
     {"/pub0.htm", "<html><body style='background:#2040c0'></body></html>"},
     {"/pub1.htm", "<html><body style='background:#2040c0'></body></html>"}};
 const QByteArray ErreurPub("<html><body style='background:#10d010'>Not Found</body></html>");
+// The same pages with an image that the publisher never sends: their load
+// never ends.
+const QHash<QByteArray, QByteArray> PagesRetenues{
+    {"/pub0.htm", "<html><body style='background:#2040c0'><img src='/jamais0.png'></body></html>"},
+    {"/pub1.htm", "<html><body style='background:#2040c0'><img src='/jamais1.png'></body></html>"}};
+// An error page that writes on its console what the panes' paint watch
+// wrote before its marks had a token: the mark and every small number.
+const QByteArray ErreurContrefaite("<html><body style='background:#10d010'>Not Found<script>"
+                                   "console.log('korvand-peinte:');"
+                                   "for (let i = 0; i < 1000; ++i) console.log('korvand-peinte:' + i);"
+                                   "</script></body></html>");
 
 // What a band shows in one grab of the screen.
 std::string vu(const QImage& image) {
@@ -453,15 +465,18 @@ std::string vu(const QImage& image) {
 
 // A start of the game, by what the publisher does with the bands' pages.
 enum class Editeur {
-    Sert,   // serves them
-    Refuse, // answers 404 with an error page of its own
-    Absent, // no publisher's host is set: the bands are sent to the logo page
+    Sert,       // serves them
+    Retient,    // serves them, but never an image they hold
+    Refuse,     // answers 404 with an error page of its own
+    Contrefait, // answers 404 with an error page that writes the paint watch's marks
+    Absent,     // no publisher's host is set: the bands are sent to the logo page
 };
 struct Depart {
     const char* nom;
     Editeur editeur;
     std::string montre;                  // what each band shows in the end
     std::map<std::string, int> requetes; // what the publisher is asked
+    bool chargeFinie = true;             // whether its loads had ended when a band showed its page
 };
 
 void PrintTo(const Depart& d, std::ostream* os) {
@@ -472,14 +487,28 @@ class BandesAuDemarrage : public testing::TestWithParam<Depart> {};
 
 TEST_P(BandesAuDemarrage, EachBandStaysBlackUntilItsPageIsOnScreenAndShowsNothingElse) {
     const Depart& d = GetParam();
-    ServeurPages serveur(d.editeur == Editeur::Sert ? PagesPub : QHash<QByteArray, QByteArray>{}, ErreurPub);
+    const bool sert = d.editeur == Editeur::Sert || d.editeur == Editeur::Retient;
+    ServeurPages serveur(!sert                           ? QHash<QByteArray, QByteArray>{}
+                         : d.editeur == Editeur::Retient ? PagesRetenues
+                                                         : PagesPub,
+                         d.editeur == Editeur::Contrefait ? ErreurContrefaite : ErreurPub);
+    serveur.retient("/jamais0.png");
+    serveur.retient("/jamais1.png");
     Table t;
     const QUrl logo = t.lie.pageLogo;
     const bool editeur = d.editeur != Editeur::Absent;
     t.demarre(editeur ? serveur.adresse("/pub0.htm") : logo, editeur ? serveur.adresse("/pub1.htm") : logo);
     Guet guet({t.vue(t.banc->Pub0Web), t.vue(t.banc->Pub1Web)}, vu);
     ASSERT_TRUE(guet.pret()) << guet.erreur();
+    Table::navigationsEnAttente();
+    std::vector<std::unique_ptr<QSignalSpy>> finis;
+    for (const Controle* bande : {&t.banc->Pub0Web, &t.banc->Pub1Web}) {
+        ASSERT_NE(t.vueWeb(*bande), nullptr);
+        finis.push_back(std::make_unique<QSignalSpy>(t.vueWeb(*bande), &QWebEngineView::loadFinished));
+    }
     EXPECT_TRUE(guet.attend(d.montre, AttenteChargement));
+    for (const auto& fini : finis)
+        EXPECT_EQ(fini->count() > 0, d.chargeFinie);
     Guet::observe(AttenteCalme);
     for (std::size_t bande = 0; bande < 2; ++bande)
         EXPECT_EQ(guet.vus(bande), (std::vector<std::string>{"black", d.montre})) << "band " << bande;
@@ -487,13 +516,20 @@ TEST_P(BandesAuDemarrage, EachBandStaysBlackUntilItsPageIsOnScreenAndShowsNothin
 }
 
 const std::map<std::string, int> DeuxPages{{"GET /pub0.htm", 1}, {"GET /pub1.htm", 1}};
-INSTANTIATE_TEST_SUITE_P(MoteurWeb, BandesAuDemarrage,
-                         testing::Values(Depart{"ThePublisherServesThePages", Editeur::Sert,
-                                                "the publisher's page", DeuxPages},
-                                         Depart{"ThePublisherAnswers404WithItsOwnPage", Editeur::Refuse,
-                                                "the logo page", DeuxPages},
-                                         Depart{"NoPublisher", Editeur::Absent, "the logo page", {}}),
-                         [](const testing::TestParamInfo<Depart>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    MoteurWeb, BandesAuDemarrage,
+    testing::Values(
+        Depart{"ThePublisherServesThePages", Editeur::Sert, "the publisher's page", DeuxPages},
+        // Shown once painted, a few seconds after the load's start.
+        Depart{"ThePagesHoldAnImageThePublisherNeverSends",
+               Editeur::Retient,
+               "the publisher's page",
+               {{"GET /pub0.htm", 1}, {"GET /pub1.htm", 1}, {"GET /jamais0.png", 1}, {"GET /jamais1.png", 1}},
+               false},
+        Depart{"ThePublisherAnswers404WithItsOwnPage", Editeur::Refuse, "the logo page", DeuxPages},
+        Depart{"ThePublishers404PageWritesThePaintMarks", Editeur::Contrefait, "the logo page", DeuxPages},
+        Depart{"NoPublisher", Editeur::Absent, "the logo page", {}}),
+    [](const testing::TestParamInfo<Depart>& i) { return std::string(i.param.nom); });
 
 TEST(MoteurWeb, APageThatFailsLaterIsNotShownEitherAndThePaneKeepsItsPageUntilTheLogoIsOnScreen) {
     ServeurPages serveur(PagesPub, ErreurPub);

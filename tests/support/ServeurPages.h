@@ -1,7 +1,8 @@
 // A publisher of the test's own: serves fixed pages over HTTP/1.1 on
 // 127.0.0.1, from the test's event loop, and answers 404 with `absente` for
-// any other path. It counts the requests by their first line without the
-// version ("GET /pub0.htm").
+// any other path, but for the paths it holds: those it never answers, and
+// keeps their connections open while it lives. It counts the requests by
+// their first line without the version ("GET /pub0.htm").
 #pragma once
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -37,6 +39,8 @@ public:
         return QUrl(
             QStringLiteral("http://127.0.0.1:%1%2").arg(m_serveur.serverPort()).arg(QLatin1String(chemin)));
     }
+    // Requests for `chemin` get no answer.
+    void retient(const QByteArray& chemin) { m_retenus.insert(chemin); }
     int requetes(const QByteArray& ligne) const { return m_requetes.value(ligne); }
     // Every request the server saw, with its count.
     std::map<std::string, int> journal() const {
@@ -55,6 +59,7 @@ private:
         m_tampons.remove(s);
         const QByteArray requete = ligne.value(0) + ' ' + ligne.value(1);
         ++m_requetes[requete];
+        if (m_retenus.contains(ligne.value(1))) return;
         const auto page = m_pages.constFind(ligne.value(1));
         const QByteArray corps = page == m_pages.cend() ? m_absente : *page;
         s->write(QByteArray(page == m_pages.cend() ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n") +
@@ -67,6 +72,7 @@ private:
     QTcpServer m_serveur;
     QHash<QByteArray, QByteArray> m_pages;
     QByteArray m_absente;
+    QSet<QByteArray> m_retenus;
     QHash<QTcpSocket*, QByteArray> m_tampons;
     QHash<QByteArray, int> m_requetes;
 };
