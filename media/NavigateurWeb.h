@@ -10,15 +10,16 @@
 //
 // The panes are advertising panes, not a browser: no context menu, none of
 // the engine's own pages (its error pages are off), no site icon asked for.
-// - A pane shows a page only once it has loaded and its first paint is on
-//   screen. Until then the pane stays as laid out (its black frame), or
+// - A pane shows a page once its first paint is on screen and it has
+//   loaded, or, when its load goes on (an image that its server never
+//   sends), once it has painted and has not failed three seconds after its
+//   load began. Until then the pane stays as laid out (its black frame), or
 //   keeps the picture of the page it showed: a page that fails is never
 //   seen, not even the error page its server sends. Where a page paints no
 //   background, the pane is black.
 // - A page that fails to load gives way to the game's logo page, once per
-//   navigation. The logo page failing in its turn, or failing when it was
-//   the page asked, leaves the pane empty: its black frame. Nothing is
-//   retried.
+//   navigation, even when it failed after it was shown. The logo page failing in its turn, or failing when it
+//   was the page asked, leaves the pane empty: its black frame. Nothing is retried.
 // - A pane whose renderer process dies (killed, crashed, out of memory) loads
 //   its page again once, with one line on standard error; when it dies again
 //   before the next navigation, the pane stays empty, with that line too.

@@ -11,17 +11,16 @@
 #include "tests/media/NavigateurEnregistreur.h"
 #include "tests/media/ServeurX.h"
 #include "tests/support/Banc.h"
+#include "tests/support/Guet.h"
+#include "tests/support/ServeurPages.h"
 #include "window/FenetrePoker.h"
 #include "window/VueControle.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QHash>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
@@ -39,8 +38,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -49,65 +48,19 @@
 
 using namespace korvand;
 using korvand::test::Banc;
+using korvand::test::Guet;
+using korvand::test::ServeurPages;
 
 namespace {
 
-constexpr int AttenteChargement = 30000; // ms; a local page loads in well under a second
+// ms; the limit of a wait for something that must come: such a wait ends as
+// soon as it comes, a local page loads in well under a second, and one
+// case in the sanitizers' build on two loaded cores in some ten seconds. The
+// limit only bounds a failure, far above any machine's time.
+constexpr int AttenteChargement = 180000;
 // ms; long enough for a load that should not come to have begun: a new
 // renderer process starts in a second or two on a busy machine.
 constexpr int AttenteCalme = 2500;
-
-// Serves fixed pages over HTTP/1.1, and `absente` with a 404 for any other
-// path, and counts the requests by their first line without the version
-// ("GET /pub0.htm").
-class ServeurPages {
-public:
-    explicit ServeurPages(QHash<QByteArray, QByteArray> pages,
-                          QByteArray absente = QByteArrayLiteral("<title>absente</title>"))
-        : m_pages(std::move(pages)), m_absente(std::move(absente)) {
-        EXPECT_TRUE(m_serveur.listen(QHostAddress::LocalHost, 0));
-        QObject::connect(&m_serveur, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* s = m_serveur.nextPendingConnection())
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { lit(s); });
-        });
-    }
-    QUrl adresse(const char* chemin) const {
-        return QUrl(
-            QStringLiteral("http://127.0.0.1:%1%2").arg(m_serveur.serverPort()).arg(QLatin1String(chemin)));
-    }
-    int requetes(const QByteArray& ligne) const { return m_requetes.value(ligne); }
-    // Every request the server saw, with its count.
-    std::map<std::string, int> journal() const {
-        std::map<std::string, int> j;
-        for (auto r = m_requetes.cbegin(); r != m_requetes.cend(); ++r)
-            j[r.key().toStdString()] = r.value();
-        return j;
-    }
-
-private:
-    void lit(QTcpSocket* s) {
-        QByteArray& tampon = m_tampons[s];
-        tampon += s->readAll();
-        if (!tampon.contains("\r\n\r\n")) return;
-        const QList<QByteArray> ligne = tampon.left(tampon.indexOf("\r\n")).split(' ');
-        m_tampons.remove(s);
-        const QByteArray requete = ligne.value(0) + ' ' + ligne.value(1);
-        ++m_requetes[requete];
-        const auto page = m_pages.constFind(ligne.value(1));
-        const QByteArray corps = page == m_pages.cend() ? m_absente : *page;
-        s->write(QByteArray(page == m_pages.cend() ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n") +
-                 "Content-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                 QByteArray::number(corps.size()) + "\r\nConnection: close\r\n\r\n" + corps);
-        s->disconnectFromHost();
-        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-    }
-
-    QTcpServer m_serveur;
-    QHash<QByteArray, QByteArray> m_pages;
-    QByteArray m_absente;
-    QHash<QTcpSocket*, QByteArray> m_tampons;
-    QHash<QByteArray, int> m_requetes;
-};
 
 // A loopback port that nothing listens on.
 quint16 portFerme() {
@@ -486,6 +439,17 @@ const QHash<QByteArray, QByteArray> PagesPub{
     {"/pub0.htm", "<html><body style='background:#2040c0'></body></html>"},
     {"/pub1.htm", "<html><body style='background:#2040c0'></body></html>"}};
 const QByteArray ErreurPub("<html><body style='background:#10d010'>Not Found</body></html>");
+// The same pages with an image that the publisher never sends: their load
+// never ends.
+const QHash<QByteArray, QByteArray> PagesRetenues{
+    {"/pub0.htm", "<html><body style='background:#2040c0'><img src='/jamais0.png'></body></html>"},
+    {"/pub1.htm", "<html><body style='background:#2040c0'><img src='/jamais1.png'></body></html>"}};
+// An error page that writes on its console what the panes' paint watch
+// wrote before its marks had a token: the mark and every small number.
+const QByteArray ErreurContrefaite("<html><body style='background:#10d010'>Not Found<script>"
+                                   "console.log('korvand-peinte:');"
+                                   "for (let i = 0; i < 1000; ++i) console.log('korvand-peinte:' + i);"
+                                   "</script></body></html>");
 
 // What a band shows in one grab of the screen.
 std::string vu(const QImage& image) {
@@ -499,84 +463,20 @@ std::string vu(const QImage& image) {
     return "something else";
 }
 
-// Grabs what the X server shows of each pane every few milliseconds, as the
-// player sees it, and keeps what each showed in turn. It waits in an event
-// loop of its own, as the game's, which lets the engine run at its pace
-// (QTest's waits sleep between their rounds of events).
-class Guet {
-public:
-    explicit Guet(std::vector<QWidget*> panneaux)
-        : m_panneaux(std::move(panneaux)), m_images(m_panneaux.size()), m_vus(m_panneaux.size()) {
-        QObject::connect(&m_tic, &QTimer::timeout, [this] { regarde(); });
-        m_tic.start(5);
-    }
-    // What pane `i` showed, each look once in a row.
-    const std::vector<std::string>& vus(std::size_t i) const { return m_vus[i]; }
-    // Watches until every pane shows `attendu`.
-    bool attend(const std::string& attendu) {
-        const auto tous = [&] {
-            return std::all_of(m_vus.begin(), m_vus.end(),
-                               [&](const auto& v) { return !v.empty() && v.back() == attendu; });
-        };
-        QEventLoop boucle;
-        QTimer::singleShot(AttenteChargement, &boucle, &QEventLoop::quit);
-        m_apres = [&] {
-            if (tous()) boucle.quit();
-        };
-        boucle.exec();
-        m_apres = nullptr;
-        return tous();
-    }
-    // Watches on for `ms` milliseconds.
-    static void observe(int ms) {
-        QEventLoop boucle;
-        QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
-        boucle.exec();
-    }
-    // Forgets what was seen, but the last look.
-    void oublie() {
-        for (std::vector<std::string>& v : m_vus)
-            if (!v.empty()) v.erase(v.begin(), v.end() - 1);
-    }
-
-private:
-    void regarde() {
-        for (std::size_t i = 0; i < m_panneaux.size(); ++i) {
-            QWidget* p = m_panneaux[i];
-            // What its frames leave in sight of the pane, in the window.
-            QRect zone(p->mapTo(p->window(), QPoint(0, 0)), p->size());
-            for (QWidget* cadre = p->parentWidget(); cadre; cadre = cadre->parentWidget())
-                zone &= QRect(cadre->mapTo(cadre->window(), QPoint(0, 0)), cadre->size());
-            const QImage image =
-                p->screen()
-                    ->grabWindow(p->window()->winId(), zone.x(), zone.y(), zone.width(), zone.height())
-                    .toImage();
-            if (image == m_images[i]) continue;
-            m_images[i] = image;
-            const std::string v = vu(image);
-            if (m_vus[i].empty() || m_vus[i].back() != v) m_vus[i].push_back(v);
-        }
-        if (m_apres) m_apres();
-    }
-
-    std::vector<QWidget*> m_panneaux;
-    std::vector<QImage> m_images; // the last grab of each
-    std::vector<std::vector<std::string>> m_vus;
-    std::function<void()> m_apres; // after each round of grabs
-    QTimer m_tic;
-};
-
 // A start of the game, by what the publisher does with the bands' pages.
 enum class Editeur {
-    Sert,   // serves them
-    Refuse, // answers 404 with an error page of its own
-    Absent, // no publisher's host is set: the bands are sent to the logo page
+    Sert,       // serves them
+    Retient,    // serves them, but never an image they hold
+    Refuse,     // answers 404 with an error page of its own
+    Contrefait, // answers 404 with an error page that writes the paint watch's marks
+    Absent,     // no publisher's host is set: the bands are sent to the logo page
 };
 struct Depart {
     const char* nom;
     Editeur editeur;
     std::string montre;                  // what each band shows in the end
     std::map<std::string, int> requetes; // what the publisher is asked
+    bool chargeFinie = true;             // whether its loads had ended when a band showed its page
 };
 
 void PrintTo(const Depart& d, std::ostream* os) {
@@ -587,13 +487,28 @@ class BandesAuDemarrage : public testing::TestWithParam<Depart> {};
 
 TEST_P(BandesAuDemarrage, EachBandStaysBlackUntilItsPageIsOnScreenAndShowsNothingElse) {
     const Depart& d = GetParam();
-    ServeurPages serveur(d.editeur == Editeur::Sert ? PagesPub : QHash<QByteArray, QByteArray>{}, ErreurPub);
+    const bool sert = d.editeur == Editeur::Sert || d.editeur == Editeur::Retient;
+    ServeurPages serveur(!sert                           ? QHash<QByteArray, QByteArray>{}
+                         : d.editeur == Editeur::Retient ? PagesRetenues
+                                                         : PagesPub,
+                         d.editeur == Editeur::Contrefait ? ErreurContrefaite : ErreurPub);
+    serveur.retient("/jamais0.png");
+    serveur.retient("/jamais1.png");
     Table t;
     const QUrl logo = t.lie.pageLogo;
     const bool editeur = d.editeur != Editeur::Absent;
     t.demarre(editeur ? serveur.adresse("/pub0.htm") : logo, editeur ? serveur.adresse("/pub1.htm") : logo);
-    Guet guet({t.vue(t.banc->Pub0Web), t.vue(t.banc->Pub1Web)});
-    EXPECT_TRUE(guet.attend(d.montre));
+    Guet guet({t.vue(t.banc->Pub0Web), t.vue(t.banc->Pub1Web)}, vu);
+    ASSERT_TRUE(guet.pret()) << guet.erreur();
+    Table::navigationsEnAttente();
+    std::vector<std::unique_ptr<QSignalSpy>> finis;
+    for (const Controle* bande : {&t.banc->Pub0Web, &t.banc->Pub1Web}) {
+        ASSERT_NE(t.vueWeb(*bande), nullptr);
+        finis.push_back(std::make_unique<QSignalSpy>(t.vueWeb(*bande), &QWebEngineView::loadFinished));
+    }
+    EXPECT_TRUE(guet.attend(d.montre, AttenteChargement));
+    for (const auto& fini : finis)
+        EXPECT_EQ(fini->count() > 0, d.chargeFinie);
     Guet::observe(AttenteCalme);
     for (std::size_t bande = 0; bande < 2; ++bande)
         EXPECT_EQ(guet.vus(bande), (std::vector<std::string>{"black", d.montre})) << "band " << bande;
@@ -601,24 +516,32 @@ TEST_P(BandesAuDemarrage, EachBandStaysBlackUntilItsPageIsOnScreenAndShowsNothin
 }
 
 const std::map<std::string, int> DeuxPages{{"GET /pub0.htm", 1}, {"GET /pub1.htm", 1}};
-INSTANTIATE_TEST_SUITE_P(MoteurWeb, BandesAuDemarrage,
-                         testing::Values(Depart{"ThePublisherServesThePages", Editeur::Sert,
-                                                "the publisher's page", DeuxPages},
-                                         Depart{"ThePublisherAnswers404WithItsOwnPage", Editeur::Refuse,
-                                                "the logo page", DeuxPages},
-                                         Depart{"NoPublisher", Editeur::Absent, "the logo page", {}}),
-                         [](const testing::TestParamInfo<Depart>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    MoteurWeb, BandesAuDemarrage,
+    testing::Values(
+        Depart{"ThePublisherServesThePages", Editeur::Sert, "the publisher's page", DeuxPages},
+        // Shown once painted, a few seconds after the load's start.
+        Depart{"ThePagesHoldAnImageThePublisherNeverSends",
+               Editeur::Retient,
+               "the publisher's page",
+               {{"GET /pub0.htm", 1}, {"GET /pub1.htm", 1}, {"GET /jamais0.png", 1}, {"GET /jamais1.png", 1}},
+               false},
+        Depart{"ThePublisherAnswers404WithItsOwnPage", Editeur::Refuse, "the logo page", DeuxPages},
+        Depart{"ThePublishers404PageWritesThePaintMarks", Editeur::Contrefait, "the logo page", DeuxPages},
+        Depart{"NoPublisher", Editeur::Absent, "the logo page", {}}),
+    [](const testing::TestParamInfo<Depart>& i) { return std::string(i.param.nom); });
 
 TEST(MoteurWeb, APageThatFailsLaterIsNotShownEitherAndThePaneKeepsItsPageUntilTheLogoIsOnScreen) {
     ServeurPages serveur(PagesPub, ErreurPub);
     Table t;
     t.demarre(serveur.adresse("/pub0.htm"), serveur.adresse("/pub1.htm"));
-    Guet guet({t.vue(t.banc->Pub0Web)});
-    ASSERT_TRUE(guet.attend("the publisher's page"));
+    Guet guet({t.vue(t.banc->Pub0Web)}, vu);
+    ASSERT_TRUE(guet.pret()) << guet.erreur();
+    ASSERT_TRUE(guet.attend("the publisher's page", AttenteChargement));
     guet.oublie();
 
     t.web.navigue(t.banc->Pub0Web, serveur.adresse("/retiree.htm"));
-    EXPECT_TRUE(guet.attend("the logo page"));
+    EXPECT_TRUE(guet.attend("the logo page", AttenteChargement));
     Guet::observe(AttenteCalme);
     EXPECT_EQ(guet.vus(0), (std::vector<std::string>{"the publisher's page", "the logo page"}));
     EXPECT_EQ(serveur.requetes("GET /retiree.htm"), 1);
