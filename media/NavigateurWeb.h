@@ -18,8 +18,9 @@
 //   seen, not even the error page its server sends. Where a page paints no
 //   background, the pane is black.
 // - A page that fails to load gives way to the game's logo page, once per
-//   navigation, even when it failed after it was shown. The logo page failing in its turn, or failing when it
-//   was the page asked, leaves the pane empty: its black frame. Nothing is retried.
+//   navigation, even when it failed after it was shown. The logo page
+//   failing in its turn, or failing when it was the page asked, leaves the
+//   pane empty: its black frame. Nothing is retried.
 // - A pane whose renderer process dies (killed, crashed, out of memory) loads
 //   its page again once, with one line on standard error; when it dies again
 //   before the next navigation, the pane stays empty, with that line too.
