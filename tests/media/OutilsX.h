@@ -14,6 +14,11 @@
 
 namespace korvand::test {
 
+// How long a test waits for a condition before it gives up: far above what
+// any machine takes, loaded, on two cores and under the sanitizers. A wait
+// ends as soon as its condition holds.
+inline constexpr int AttenteMaxMs = 3 * 60 * 1000;
+
 // Asks the window to close, as the close box of a window manager does
 // (WM_DELETE_WINDOW).
 void fermeCommeLeGestionnaire(std::uint64_t fenetre);
@@ -32,8 +37,10 @@ std::vector<QRect> crtcsAllumes(const QByteArray& affichage);
 // True when the server has applied the layout.
 bool disposeEcransVnc(const QString& socket, QSize ecran, const std::vector<QRect>& sorties);
 
-// The top-level window named `nom` (WM_NAME) once it is mapped; 0 while
-// there is none.
-std::uint64_t fenetreMontree(const QByteArray& nom);
+// Waits for a top-level window named `nom` (WM_NAME) to be mapped, and
+// gives it; 0 when none was within `ms`. The wait sleeps until the X server
+// reports a window mapped, so that it takes nothing from the program it
+// waits for.
+std::uint64_t attendFenetreNommee(const QByteArray& nom, int ms);
 
 } // namespace korvand::test

@@ -45,12 +45,11 @@ void PrintTo(const QRect& r, std::ostream* os) {
 }
 
 using namespace korvand;
+using korvand::test::AttenteMaxMs;
 using korvand::test::Banc;
 using korvand::test::ServeurX;
 
 namespace {
-
-constexpr int AttenteMaxMs = 10000; // a test that waits longer has failed
 
 // The logo page of a program installed in /opt/korvand.
 const QUrl PageLogo = adressesWeb(QString(), QStringLiteral("/opt/korvand")).logo;
