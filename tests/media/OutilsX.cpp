@@ -12,6 +12,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
 
 namespace korvand::test {
@@ -305,6 +307,40 @@ std::uint64_t attendFenetreNommee(const QByteArray& nom, int ms) {
             return oui;
         },
         ms);
+}
+
+std::uint64_t attendFenetreDeClasse(const QByteArray& classe, int ms) {
+    return attendFenetre(
+        [&classe](Display* x, Window w) {
+            XClassHint indice{};
+            if (!XGetClassHint(x, w, &indice)) return false;
+            const bool oui = indice.res_class && classe == indice.res_class;
+            XFree(indice.res_name);
+            XFree(indice.res_class);
+            return oui;
+        },
+        ms);
+}
+
+void clique(std::uint64_t fenetre, QPoint point) {
+    Connexion c;
+    if (!c.x) return;
+    const SansErreursX sansErreurs;
+    int x = 0, y = 0;
+    Window enfant = 0;
+    XTranslateCoordinates(c.x, fenetre, DefaultRootWindow(c.x), point.x(), point.y(), &x, &y, &enfant);
+    XTestFakeMotionEvent(c.x, DefaultScreen(c.x), x, y, CurrentTime);
+    XTestFakeButtonEvent(c.x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(c.x, 1, False, CurrentTime);
+    XSync(c.x, False);
+}
+
+void detruit(std::uint64_t fenetre) {
+    Connexion c;
+    if (!c.x) return;
+    const SansErreursX sansErreurs;
+    XDestroyWindow(c.x, fenetre);
+    XSync(c.x, False);
 }
 
 } // namespace korvand::test

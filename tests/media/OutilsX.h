@@ -1,9 +1,11 @@
 // What a window manager does and sees, done on a connection of the test's
-// own to the display that Qt uses; what the other outputs of a screen show;
-// and the layout of monitors a VNC client asks a VNC server for.
+// own to the display that Qt uses; what a user's mouse and another program
+// do to a window; what the other outputs of a screen show; and the layout of
+// monitors a VNC client asks a VNC server for.
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -37,10 +39,19 @@ std::vector<QRect> crtcsAllumes(const QByteArray& affichage);
 // True when the server has applied the layout.
 bool disposeEcransVnc(const QString& socket, QSize ecran, const std::vector<QRect>& sorties);
 
-// Waits for a top-level window named `nom` (WM_NAME) to be mapped, and
-// gives it; 0 when none was within `ms`. The wait sleeps until the X server
-// reports a window mapped, so that it takes nothing from the program it
-// waits for.
+// Waits for a top-level window named `nom` (WM_NAME), or of the class
+// `classe` (WM_CLASS), to be mapped, and gives it; 0 when none was within
+// `ms`. The wait sleeps until the X server reports a window mapped, so that
+// it takes nothing from the program it waits for.
 std::uint64_t attendFenetreNommee(const QByteArray& nom, int ms);
+std::uint64_t attendFenetreDeClasse(const QByteArray& classe, int ms);
+
+// A click of the first mouse button at `point` in the window, through the X
+// server's XTEST extension, as a user's mouse makes it.
+void clique(std::uint64_t fenetre, QPoint point);
+
+// Destroys the window from this connection, as another program may do
+// (`xdotool windowclose`): no question asked of the program that owns it.
+void detruit(std::uint64_t fenetre);
 
 } // namespace korvand::test
