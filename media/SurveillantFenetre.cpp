@@ -10,8 +10,8 @@
 
 namespace korvand {
 
-SurveillantFenetre::SurveillantFenetre(const QWidget& fenetre, std::function<void()> quitte)
-    : m_fenetre(fenetre), m_quitte(std::move(quitte)) {
+SurveillantFenetre::SurveillantFenetre(const QWidget& fenetre, std::function<void()> action)
+    : m_fenetre(fenetre), m_action(std::move(action)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -28,7 +28,7 @@ bool SurveillantFenetre::nativeEventFilter(const QByteArray& type, void* message
     const auto* destruction = static_cast<const xcb_destroy_notify_event_t*>(message);
     const WId fenetre = m_fenetre.internalWinId();
     if (fenetre == 0 || destruction->window != fenetre) return false;
-    QMetaObject::invokeMethod(this, m_quitte, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, m_action, Qt::QueuedConnection);
     return false; // Qt's own bookkeeping goes on
 }
 

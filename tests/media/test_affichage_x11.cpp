@@ -281,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refus{"button", [](AfficheForm& f) { QTest::mouseClick(f.OkNonCmd, Qt::LeftButton); }},
                       Refus{"escape",
                             [](AfficheForm& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Escape); }},
-                      Refus{"closebox", [](AfficheForm& f) { test::fermeCommeLeGestionnaire(f.winId()); }}),
+                      Refus{"closebox", [](AfficheForm& f) { test::fermeCommeLeGestionnaire(f.winId()); }},
+                      Refus{"destroyed", [](AfficheForm& f) { test::detruit(f.winId()); }}),
     [](const ::testing::TestParamInfo<Refus>& i) { return std::string(i.param.nom); });
 
 // ---- what cannot be switched ------------------------------------------------
