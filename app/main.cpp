@@ -8,6 +8,7 @@
 #include "media/NavigateurDiffere.h"
 #include "media/PreparationWeb.h"
 #include "media/SequenceurFluid.h"
+#include "media/SurveillantFenetre.h"
 #include "media/SurveillantSignaux.h"
 #include "window/FenetrePoker.h"
 #include "window/JeuPoker.h"
@@ -82,7 +83,10 @@ int main(int argc, char* argv[]) {
     navigateur.ajouteHote([&fenetre](const Controle& c) -> QWidget* { return fenetre.vue(c); });
     jeu.services().ecran = &fenetre;
     pompe.setFenetre(&fenetre);
-    signaux.setQuitte([&] { fenetre.appelle([&] { jeu.Fin_Click(); }); });
+    const auto quitte = [&] { fenetre.appelle([&] { jeu.Fin_Click(); }); };
+    signaux.setQuitte(quitte);
+    // So does another program destroying the window (X11).
+    const auto destruction = surveilleDestruction(fenetre, quitte);
     fenetre.ecouteMusique(musique);
 
     jeu.Form_Load();

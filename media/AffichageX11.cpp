@@ -1,6 +1,7 @@
 #include "media/AffichageX11.h"
 
 #include "media/AfficheForm.h"
+#include "media/SurveillantFenetre.h"
 #include "media/SurveillantSignaux.h"
 #include "window/Signale.h"
 
@@ -100,11 +101,13 @@ bool AffichageX11::attendAccord() {
 
     // An event loop that sleeps until something happens: the main window's
     // timers and the dialog's own handlers run meanwhile. It ends when the
-    // dialog is answered; a signal meanwhile is a refusal.
+    // dialog is answered; a signal meanwhile is a refusal, and so is another
+    // program destroying the dialog.
     QEventLoop attente;
     QObject::connect(&dialogue, &QDialog::finished, &attente, &QEventLoop::exit);
     std::optional<SurveillantSignaux::Detour> detour;
     if (m_signaux) detour.emplace(*m_signaux, [&dialogue] { dialogue.reject(); });
+    const SurveillantFenetre destruction(dialogue, [&dialogue] { dialogue.reject(); });
     videTitre(dialogue);
     dialogue.montre();
     const int reponse = attente.exec();

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-webengine-dev
     libfluidsynth-dev timgm6mb-soundfont
-    libxrandr-dev libxdamage-dev libxext-dev fonts-liberation fonts-dejavu-core
+    libxrandr-dev libxdamage-dev libxext-dev libxtst-dev fonts-liberation fonts-dejavu-core
     libgtest-dev libbenchmark-dev
     xvfb xauth
     tigervnc-standalone-server x11-xserver-utils pkg-config

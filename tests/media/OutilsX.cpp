@@ -1,14 +1,19 @@
 #include "tests/media/OutilsX.h"
 
+#include <QElapsedTimer>
 #include <QtEndian>
 
 #include <cstring>
+#include <functional>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
 
 namespace korvand::test {
@@ -88,7 +93,7 @@ constexpr std::int32_t EncodageBrut = 0;
 constexpr std::int32_t EncodageTailleBureauEtendue = -308;
 constexpr std::uint16_t RaisonCeClient = 1; // the answer to this client's own request
 
-constexpr int AttenteMaxS = 10; // for each read and write on the socket
+constexpr int AttenteMaxS = AttenteMaxMs / 1000; // for each read and write on the socket
 
 // A connection to a Unix socket in which every read and write gives up
 // after a while; after the first failure, reads give zeros.
@@ -238,24 +243,104 @@ bool disposeEcransVnc(const QString& socket, QSize ecran, const std::vector<QRec
     return false;
 }
 
-std::uint64_t fenetreMontree(const QByteArray& nom) {
+namespace {
+
+// X errors are let pass while it lives: a window of another program may go
+// at any time, even between its MapNotify and the questions about it, and
+// Xlib's own handler would end the test.
+struct SansErreursX {
+    SansErreursX() : precedent(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+    ~SansErreursX() { XSetErrorHandler(precedent); }
+    SansErreursX(const SansErreursX&) = delete;
+    SansErreursX& operator=(const SansErreursX&) = delete;
+    XErrorHandler precedent;
+};
+
+// Whether a window of the screen is the one a test waits for.
+using Critere = std::function<bool(Display*, Window)>;
+
+std::uint64_t attendFenetre(const Critere& critere, int ms) {
     Connexion c;
     if (!c.x) return 0;
-    Window racine = 0, parent = 0;
+    const SansErreursX sansErreurs;
+    QElapsedTimer horloge;
+    horloge.start();
+    // Told of every window mapped from now on; then the ones already there.
+    const Window racine = DefaultRootWindow(c.x);
+    XSelectInput(c.x, racine, SubstructureNotifyMask);
+    XSync(c.x, False);
+    Window r = 0, parent = 0;
     Window* enfants = nullptr;
     unsigned nombre = 0;
     std::uint64_t trouvee = 0;
-    if (!XQueryTree(c.x, DefaultRootWindow(c.x), &racine, &parent, &enfants, &nombre)) return 0;
-    for (unsigned i = 0; i < nombre && !trouvee; ++i) {
-        XWindowAttributes a{};
-        char* n = nullptr;
-        if (XGetWindowAttributes(c.x, enfants[i], &a) && a.map_state == IsViewable &&
-            XFetchName(c.x, enfants[i], &n) && n && nom == n)
-            trouvee = enfants[i];
-        if (n) XFree(n);
+    if (XQueryTree(c.x, racine, &r, &parent, &enfants, &nombre)) {
+        for (unsigned i = 0; i < nombre && !trouvee; ++i) {
+            XWindowAttributes a{};
+            if (XGetWindowAttributes(c.x, enfants[i], &a) && a.map_state == IsViewable &&
+                critere(c.x, enfants[i]))
+                trouvee = enfants[i];
+        }
+        if (enfants) XFree(enfants);
     }
-    if (enfants) XFree(enfants);
+    while (!trouvee) {
+        while (!trouvee && XPending(c.x)) {
+            XEvent e{};
+            XNextEvent(c.x, &e);
+            if (e.type == MapNotify && critere(c.x, e.xmap.window)) trouvee = e.xmap.window;
+        }
+        const qint64 reste = ms - horloge.elapsed();
+        if (trouvee || reste <= 0) break;
+        pollfd p{ConnectionNumber(c.x), POLLIN, 0};
+        poll(&p, 1, static_cast<int>(reste));
+    }
     return trouvee;
+}
+
+} // namespace
+
+std::uint64_t attendFenetreNommee(const QByteArray& nom, int ms) {
+    return attendFenetre(
+        [&nom](Display* x, Window w) {
+            char* n = nullptr;
+            const bool oui = XFetchName(x, w, &n) && n && nom == n;
+            if (n) XFree(n);
+            return oui;
+        },
+        ms);
+}
+
+std::uint64_t attendFenetreDeClasse(const QByteArray& classe, int ms) {
+    return attendFenetre(
+        [&classe](Display* x, Window w) {
+            XClassHint indice{};
+            if (!XGetClassHint(x, w, &indice)) return false;
+            const bool oui = indice.res_class && classe == indice.res_class;
+            XFree(indice.res_name);
+            XFree(indice.res_class);
+            return oui;
+        },
+        ms);
+}
+
+void clique(std::uint64_t fenetre, QPoint point) {
+    Connexion c;
+    if (!c.x) return;
+    const SansErreursX sansErreurs;
+    int x = 0, y = 0;
+    Window enfant = 0;
+    XTranslateCoordinates(c.x, fenetre, DefaultRootWindow(c.x), point.x(), point.y(), &x, &y, &enfant);
+    XTestFakeMotionEvent(c.x, DefaultScreen(c.x), x, y, CurrentTime);
+    XTestFakeButtonEvent(c.x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(c.x, 1, False, CurrentTime);
+    XSync(c.x, False);
+}
+
+void detruit(std::uint64_t fenetre) {
+    Connexion c;
+    if (!c.x) return;
+    const SansErreursX sansErreurs;
+    XDestroyWindow(c.x, fenetre);
+    XSync(c.x, False);
 }
 
 } // namespace korvand::test

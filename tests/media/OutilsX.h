@@ -1,9 +1,11 @@
 // What a window manager does and sees, done on a connection of the test's
-// own to the display that Qt uses; what the other outputs of a screen show;
-// and the layout of monitors a VNC client asks a VNC server for.
+// own to the display that Qt uses; what a user's mouse and another program
+// do to a window; what the other outputs of a screen show; and the layout of
+// monitors a VNC client asks a VNC server for.
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -13,6 +15,11 @@
 #include <vector>
 
 namespace korvand::test {
+
+// How long a test waits for a condition before it gives up: far above what
+// any machine takes, loaded, on two cores and under the sanitizers. A wait
+// ends as soon as its condition holds.
+inline constexpr int AttenteMaxMs = 3 * 60 * 1000;
 
 // Asks the window to close, as the close box of a window manager does
 // (WM_DELETE_WINDOW).
@@ -32,8 +39,19 @@ std::vector<QRect> crtcsAllumes(const QByteArray& affichage);
 // True when the server has applied the layout.
 bool disposeEcransVnc(const QString& socket, QSize ecran, const std::vector<QRect>& sorties);
 
-// The top-level window named `nom` (WM_NAME) once it is mapped; 0 while
-// there is none.
-std::uint64_t fenetreMontree(const QByteArray& nom);
+// Waits for a top-level window named `nom` (WM_NAME), or of the class
+// `classe` (WM_CLASS), to be mapped, and gives it; 0 when none was within
+// `ms`. The wait sleeps until the X server reports a window mapped, so that
+// it takes nothing from the program it waits for.
+std::uint64_t attendFenetreNommee(const QByteArray& nom, int ms);
+std::uint64_t attendFenetreDeClasse(const QByteArray& classe, int ms);
+
+// A click of the first mouse button at `point` in the window, through the X
+// server's XTEST extension, as a user's mouse makes it.
+void clique(std::uint64_t fenetre, QPoint point);
+
+// Destroys the window from this connection, as another program may do
+// (`xdotool windowclose`): no question asked of the program that owns it.
+void detruit(std::uint64_t fenetre);
 
 } // namespace korvand::test

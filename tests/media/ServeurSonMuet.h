@@ -12,6 +12,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -55,6 +57,23 @@ public:
         if (client < 0) return false;
         m_clients.push_back(client);
         return true;
+    }
+
+    // Waits for the client taken last to close its connection, reading and
+    // dropping what it sends meanwhile; false when it had not within `ms`.
+    bool attendDeconnexion(int ms) {
+        if (m_clients.empty()) return false;
+        const int client = m_clients.back();
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(
+                limite - std::chrono::steady_clock::now());
+            pollfd p{client, POLLIN, 0};
+            if (reste.count() <= 0 || ::poll(&p, 1, static_cast<int>(reste.count())) != 1) return false;
+            char octets[4096];
+            const ssize_t lu = ::recv(client, octets, sizeof octets, MSG_DONTWAIT);
+            if (lu == 0 || (lu < 0 && errno != EAGAIN && errno != EINTR)) return true;
+        }
     }
 
     // The server goes: its clients see their connection closed.

@@ -61,7 +61,9 @@ public:
     const QByteArray& nom() const { return m_nom; }
 
 private:
-    static constexpr int DemarrageMs = 10000;
+    // Far above what any machine takes, loaded and under the sanitizers;
+    // the wait ends as soon as the server has written its number.
+    static constexpr int DemarrageMs = 3 * 60 * 1000;
     static constexpr int ArretMs = 5000;
     QProcess m_processus;
     QByteArray m_nom;

@@ -45,12 +45,11 @@ void PrintTo(const QRect& r, std::ostream* os) {
 }
 
 using namespace korvand;
+using korvand::test::AttenteMaxMs;
 using korvand::test::Banc;
 using korvand::test::ServeurX;
 
 namespace {
-
-constexpr int AttenteMaxMs = 10000; // a test that waits longer has failed
 
 // The logo page of a program installed in /opt/korvand.
 const QUrl PageLogo = adressesWeb(QString(), QStringLiteral("/opt/korvand")).logo;
@@ -282,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refus{"button", [](AfficheForm& f) { QTest::mouseClick(f.OkNonCmd, Qt::LeftButton); }},
                       Refus{"escape",
                             [](AfficheForm& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Escape); }},
-                      Refus{"closebox", [](AfficheForm& f) { test::fermeCommeLeGestionnaire(f.winId()); }}),
+                      Refus{"closebox", [](AfficheForm& f) { test::fermeCommeLeGestionnaire(f.winId()); }},
+                      Refus{"destroyed", [](AfficheForm& f) { test::detruit(f.winId()); }}),
     [](const ::testing::TestParamInfo<Refus>& i) { return std::string(i.param.nom); });
 
 // ---- what cannot be switched ------------------------------------------------
