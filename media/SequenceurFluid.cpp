@@ -15,12 +15,13 @@
 // period after period (FluidSynth's outputs through new_fluid_audio_driver2,
 // or our own silent output when no sound device opens); each period is
 // rendered by rendPeriode() under the `rendu` lock. The output runs only
-// while the music is on: a stop closes it (the game then does no music work
-// at all, and a sound server no longer lists it as playing), and the next
-// piece opens it again. The player is timed by
-// the samples rendered, so its callbacks run only inside that rendering:
-// the music thread adds a player and deletes one with `rendu` held, so no
-// callback of a player can be running while it is deleted, or run after.
+// while the music is on: it opens with the first piece, a stop closes it
+// (the game then does no music work at all, and a sound server no longer
+// lists it as playing), and the next piece opens it again. The player is
+// timed by the samples rendered, so its callbacks run only inside that
+// rendering: the music thread adds a player and deletes one with `rendu`
+// held, so no callback of a player can be running while it is deleted, or
+// run after.
 // (A player on FluidSynth's own timer thread cannot be deleted safely: the
 // deletion frees the piece's tracks before it stops that thread, and a
 // callback under way, such as the first of a piece, which sends every note
@@ -264,11 +265,9 @@ void SequenceurFluid::Fil::joueMorceau(const Demande& d) {
     if (remplacee()) return;
     choisitInstruments(*fl, synth, l);
     if (remplacee()) return;
-    // Closed by the last stop.
+    // The output opens with the first piece, and again after each stop.
     if (!sortie && !silence) {
-        t_preparation = true;
         ouvreSortie();
-        t_preparation = false;
         if (fin) return;
         if (!echec.isEmpty()) {
             reponds(d, EtatMusique::Issue::Indisponible, echec);
@@ -326,8 +325,6 @@ void SequenceurFluid::Fil::prepareSynthe() {
             banque = chargeBanqueSons(*fl, synth, soundfont, echec);
             if (banque < 0 && !t_derniereErreur.isEmpty())
                 echec += QStringLiteral(" (%1)").arg(t_derniereErreur);
-            else if (banque >= 0)
-                ouvreSortie();
         }
         t_preparation = false;
     }
@@ -335,10 +332,12 @@ void SequenceurFluid::Fil::prepareSynthe() {
     if (!echec.isEmpty()) detruit(); // nothing will play
 }
 
-// The first audio output of `pilotes` that opens, with the ALSA library kept
-// quiet meanwhile. Falling back on the silent output says once a run that
-// the music cannot be heard.
+// The first audio output of `pilotes` that opens, with the ALSA library and
+// FluidSynth's log kept quiet meanwhile: the failures of the outputs tried
+// are expected. Falling back on the silent output says once a run that the
+// music cannot be heard.
 void SequenceurFluid::Fil::ouvreSortie() {
+    t_preparation = true;
     QStringList essais;
     if (fl->snd_lib_error_set_handler) fl->snd_lib_error_set_handler(alsaMuette);
     QString choisi;
@@ -361,6 +360,7 @@ void SequenceurFluid::Fil::ouvreSortie() {
         essais << QStringLiteral("%1 (%2)").arg(p, t_derniereErreur);
     }
     if (fl->snd_lib_error_set_handler) fl->snd_lib_error_set_handler(nullptr);
+    t_preparation = false;
     if (fin) return;
     if (choisi.isEmpty()) {
         echec = QStringLiteral("no audio output: %1").arg(essais.join(QStringLiteral(", ")));
