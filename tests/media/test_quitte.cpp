@@ -6,8 +6,8 @@
 // inside FluidSynth for the sound server, the game is ended by a signal, by
 // its close box, by another program destroying its window, by a window
 // manager's force-quit, or by its X server dying. The process must end
-// without waiting for the music, without a crash, and with the display mode
-// put back.
+// within seconds, without waiting for the music, without a crash, and with
+// the display mode put back.
 #include "tests/media/OutilsX.h"
 #include "tests/media/ServeurSonMuet.h"
 #include "tests/media/ServeurX.h"
@@ -54,6 +54,14 @@ bool enTrainDeFinir(qint64 pid) {
     constexpr unsigned long Sortant = 0x4;
     return champs[0] == "Z" || champs[0] == "X" || (champs[6].toULong() & Sortant) != 0;
 }
+
+// How long a quit may take, from the player's gesture to the process gone.
+// The quit waits a tenth of a second for the music: 0.11 to 0.13 s in the
+// release build, 0.13 to 0.3 s under AddressSanitizer on two cores that
+// busy loops share. Five seconds hold on any loaded machine with room to
+// spare, and a quit that waits for the music fails: behind a sound server
+// that never answers, it would wait as long as the quit lets it.
+constexpr int QuitteMaxMs = 5000;
 
 // The game, started from a folder of its own (the executable and one piece,
 // no web module) on an X server of the test's own (Xvnc at 800 x 600), with
@@ -143,8 +151,8 @@ class FinEnPreparation : public Partie, public ::testing::WithParamInterface<Fin
 
 // Once the game has switched the screen to 1024 x 768 and its music waits
 // inside FluidSynth for the sound server, however the game is ended, the
-// process ends without waiting for the music, with the screen at 800 x 600
-// again.
+// process ends within seconds, without waiting for the music, with the
+// screen at 800 x 600 again.
 TEST_P(FinEnPreparation, TheProcessEndsAtOnceWithTheModeBackWithoutWaitingForTheMusic) {
     const Fin& fin = GetParam();
     clique(dialogue, BoutonAccord);
@@ -166,7 +174,9 @@ TEST_P(FinEnPreparation, TheProcessEndsAtOnceWithTheModeBackWithoutWaitingForThe
     EXPECT_TRUE(enTrainDeFinir(jeu.processId()))
         << "the music let go of the sound server before the game ended";
     ASSERT_TRUE(jeu.waitForFinished(AttenteMaxMs)) << "the game is still running";
-    RecordProperty("quit_ms", static_cast<int>(t.elapsed()));
+    const qint64 duree = t.elapsed();
+    RecordProperty("quit_ms", static_cast<int>(duree));
+    EXPECT_LT(duree, QuitteMaxMs) << "the quit waited for the music";
     EXPECT_EQ(jeu.exitStatus(), QProcess::NormalExit) << erreurs();
     EXPECT_EQ(jeu.exitCode(), fin.statut) << erreurs();
     if (fin.ecranDemeure) {
