@@ -4,6 +4,7 @@
 #include "media/AffichageX11.h"
 #include "media/AfficheForm.h"
 #include "media/ConnexionReseau.h"
+#include "media/GardeFin.h"
 #include "media/HotePub.h"
 #include "media/NavigateurDiffere.h"
 #include "media/PreparationWeb.h"
@@ -65,6 +66,9 @@ int main(int argc, char* argv[]) {
         navigateur.ajouteHote([x11](const Controle& c) -> QWidget* {
             return x11->dialogue() ? x11->dialogue()->vue(c) : nullptr;
         });
+    // An exit() from now on (Qt's, when its X connection breaks) puts the
+    // display mode back first; the end of main() disarms it.
+    const GardeFin gardeFin(*affichage, [&musique] { return musique.libere(); });
 
     Services services;
     services.pompe = &pompe;

@@ -1,8 +1,10 @@
 #include "media/RandR.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Xlib last: its macros (None, Bool, Status) would clash with Qt's headers.
@@ -29,11 +31,60 @@ int noteErreur(Display*, XErrorEvent* e) {
     return 0;
 }
 
+// The connection whose I/O errors a GardeCoupure takes, the handler it
+// replaced, and whether that connection broke under it.
+std::atomic<Display*> g_gardee{nullptr};
+std::atomic<XIOErrorHandler> g_coupurePrecedente{nullptr};
+bool g_coupure = false;
+
+int noteCoupure(Display* x) {
+    if (x != g_gardee) {
+        const XIOErrorHandler precedente = g_coupurePrecedente;
+        return precedente ? precedente(x) : 0;
+    }
+    g_coupure = true;
+    return 0; // then Xlib calls the connection's exit handler
+}
+
+// The exit handler of our connection, which Xlib calls after its I/O error
+// handler: Xlib's own calls exit(); returning lets the call under way
+// return, and Xlib makes every later call on the connection fail at once.
+void continueApresCoupure(Display*, void*) {}
+
+// Takes the I/O errors of one connection while it lives: the X server gone,
+// the request under way fails and Xlib lets every later one fail at once.
+// Xlib's handler, and Qt's, which calls it, would call exit(), even from
+// inside another exit() (media/GardeFin.h). The handler is the process's:
+// a break of another connection meanwhile still goes to the one before.
+class GardeCoupure {
+public:
+    GardeCoupure(Display* x, bool& coupee)
+        : m_coupee(coupee), m_gardee(g_gardee.exchange(x)), m_coupure(std::exchange(g_coupure, false)),
+          m_precedente(XSetIOErrorHandler(noteCoupure)) {
+        if (m_precedente != noteCoupure) g_coupurePrecedente = m_precedente;
+    }
+    ~GardeCoupure() {
+        if (g_coupure) m_coupee = true;
+        XSetIOErrorHandler(m_precedente);
+        g_gardee = m_gardee;
+        g_coupure = m_coupure;
+    }
+    GardeCoupure(const GardeCoupure&) = delete;
+    GardeCoupure& operator=(const GardeCoupure&) = delete;
+
+private:
+    bool& m_coupee;
+    Display* m_gardee;
+    bool m_coupure;
+    XIOErrorHandler m_precedente;
+};
+
 // Catches the X errors of the requests made while it lives, instead of
-// Xlib's default handler that ends the program.
+// Xlib's default handler that ends the program, and the connection's
+// breaking (GardeCoupure).
 class GardeErreurs {
 public:
-    explicit GardeErreurs(Display* x) : m_x(x) {
+    GardeErreurs(Display* x, bool& coupee) : m_x(x), m_coupure(x, coupee) {
         XSync(m_x, False);
         g_erreurX = 0;
         m_ancien = XSetErrorHandler(noteErreur);
@@ -56,6 +107,7 @@ public:
 
 private:
     Display* m_x;
+    GardeCoupure m_coupure;
     XErrorHandler m_ancien = nullptr;
 };
 
@@ -163,6 +215,7 @@ struct RandR::Cible {
 RandR::RandR(const QByteArray& nomAffichage) {
     if (!nomAffichage.isEmpty()) m_x = XOpenDisplay(nomAffichage.constData());
     if (!m_x) return;
+    XSetIOErrorExitHandler(m_x, continueApresCoupure, nullptr);
     // Xlib keeps the screen's size; the change events keep it true.
     int evenement = 0, erreurBase = 0;
     if (XRRQueryExtension(m_x, &evenement, &erreurBase))
@@ -179,14 +232,31 @@ void RandR::metsAJour() {
 }
 
 RandR::~RandR() {
-    if (m_x) XCloseDisplay(m_x);
+    if (!m_x) return;
+    // Closing waits for the server's answer to what was sent.
+    const GardeCoupure garde(m_x, m_coupee);
+    XCloseDisplay(m_x);
+}
+
+bool RandR::coupee(QString& erreur) const {
+    if (!m_coupee) return false;
+    erreur = QStringLiteral("the connection to the X server is lost");
+    return true;
 }
 
 std::optional<EtatSortie> RandR::lit(QString& erreur) {
+    std::optional<EtatSortie> etat = litSortie(erreur);
+    if (coupee(erreur)) return std::nullopt;
+    return etat;
+}
+
+std::optional<EtatSortie> RandR::litSortie(QString& erreur) {
     if (!m_x) {
         erreur = QStringLiteral("no connection to the X server");
         return std::nullopt;
     }
+    if (coupee(erreur)) return std::nullopt;
+    GardeErreurs garde(m_x, m_coupee);
     int evenement = 0, erreurBase = 0, majeur = 0, mineur = 0;
     if (!XRRQueryExtension(m_x, &evenement, &erreurBase) || !XRRQueryVersion(m_x, &majeur, &mineur) ||
         majeur < RandRMajeur || (majeur == RandRMajeur && mineur < RandRMineur)) {
@@ -194,7 +264,6 @@ std::optional<EtatSortie> RandR::lit(QString& erreur) {
         return std::nullopt;
     }
 
-    GardeErreurs garde(m_x);
     metsAJour();
     const int ecran = DefaultScreen(m_x);
     const Window racine = RootWindow(m_x, ecran);
@@ -259,11 +328,17 @@ std::optional<EtatSortie> RandR::lit(QString& erreur) {
 // leaves no columns off the picture, and no other output is cut. A step the
 // server refuses undoes the ones before it.
 bool RandR::place(const EtatSortie& etat, const Cible& cible, QString& erreur) {
+    const bool reussi = placeCrtc(etat, cible, erreur);
+    return !coupee(erreur) && reussi;
+}
+
+bool RandR::placeCrtc(const EtatSortie& etat, const Cible& cible, QString& erreur) {
     if (!m_x) {
         erreur = QStringLiteral("no connection to the X server");
         return false;
     }
-    GardeErreurs garde(m_x);
+    if (coupee(erreur)) return false;
+    GardeErreurs garde(m_x, m_coupee);
     PriseServeur prise(m_x);
     metsAJour();
     const int ecran = DefaultScreen(m_x);

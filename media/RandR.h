@@ -6,7 +6,9 @@
 //
 // Every request runs under a temporary X error handler and its result is
 // checked: Xlib's default handler would end the program on the first
-// protocol error, and a refused switch must leave the game running.
+// protocol error, and a refused switch must leave the game running. So does
+// an X server that has gone: every operation then fails, saying that the
+// connection is lost, where Xlib would call exit().
 #pragma once
 
 #include "media/ChoixMode.h"
@@ -66,9 +68,13 @@ public:
 private:
     struct Cible;     // a CRTC's wanted configuration and the screen around it
     void metsAJour(); // takes in the screen changes the server announced
+    std::optional<EtatSortie> litSortie(QString& erreur);
     bool place(const EtatSortie& etat, const Cible& cible, QString& erreur);
+    bool placeCrtc(const EtatSortie& etat, const Cible& cible, QString& erreur);
+    bool coupee(QString& erreur) const; // the connection is lost: says so
 
     Display* m_x = nullptr;
+    bool m_coupee = false; // the server has gone
 };
 
 } // namespace korvand

@@ -1,32 +1,42 @@
 #!/usr/bin/env bash
 # Another program destroys the game's window, as `xdotool windowclose` does,
-# and the script prints how long the game took to end, its exit status and
-# the display mode afterwards. Each run starts an Xvnc of its own at
-# 800 x 600 (no network listener, no VNC port), the game from a folder of its
-# own (the executable and its pieces), agrees to the switch to 1024 x 768 with
-# a click, waits for the window and a second more, then destroys the window.
+# or force-quits it, as a window manager does (`xkill -id`: the X server
+# closes the game's connection), and the script prints how long the game
+# took to end, its exit status and the display mode afterwards. Each run
+# starts an Xvnc of its own at 800 x 600 (no network listener, no VNC port),
+# the game from a folder of its own (the executable and its pieces), agrees
+# to the switch to 1024 x 768 with a click, waits for the window and a second
+# more, then destroys the window or force-quits it.
 #
-#   scripts/mesure-destruction.sh [--fois N] [--limite S] [BUILD]
+#   scripts/mesure-destruction.sh [--fois N] [--limite S] [--xkill] [BUILD]
 #
 # N runs (10 by default); a game still running S seconds after the destroy
-# (10 by default) is killed and counted as a failure. BUILD is the build
-# folder (build/ by default). Needs xdotool and xrandr.
+# (10 by default) is killed and counted as a failure. A run succeeds when the
+# mode is back at 800 x 600 and the status is 0 after a destroy, 1 after a
+# force-quit (Qt's, when its connection breaks). BUILD is the build folder
+# (build/ by default). Needs xdotool and xrandr, and xkill for --xkill.
 set -euo pipefail
 
 fois=10
 limite=10
 build=build
+xkill=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --fois) fois=$2; shift 2 ;;
     --limite) limite=$2; shift 2 ;;
-    -h | --help) sed -n '2,14p' "$0"; exit 0 ;;
+    --xkill) xkill=1; shift ;;
+    -h | --help) sed -n '2,18p' "$0"; exit 0 ;;
     *) build=$1; shift ;;
     esac
 done
-for outil in xdotool xrandr Xvnc; do
-    command -v "$outil" >/dev/null || { echo "$outil is missing: apt-get install xdotool x11-xserver-utils tigervnc-standalone-server" >&2; exit 1; }
+outils=(xdotool xrandr Xvnc)
+[ -n "$xkill" ] && outils+=(xkill)
+for outil in "${outils[@]}"; do
+    command -v "$outil" >/dev/null || { echo "$outil is missing: apt-get install xdotool x11-xserver-utils x11-utils tigervnc-standalone-server" >&2; exit 1; }
 done
+attendu=0
+[ -n "$xkill" ] && attendu=1
 app=$(realpath "$build/app")
 [ -x "$app/korvand" ] || { echo "no $app/korvand: build first (make build)" >&2; exit 1; }
 
@@ -80,7 +90,11 @@ for ((i = 1; i <= fois; i++)); do
     pendant=$(mode)
 
     debut=$(date +%s%N)
-    xdotool windowclose "$fenetre"
+    if [ -n "$xkill" ]; then
+        xkill -id "$fenetre" >/dev/null
+    else
+        xdotool windowclose "$fenetre"
+    fi
     fini=""
     while [ -z "$fini" ] && (($(date +%s%N) - debut < limite * 1000000000)); do
         kill -0 "$jeu" 2>/dev/null || fini=1
@@ -94,7 +108,7 @@ for ((i = 1; i <= fois; i++)); do
         apres=$(mode)
         printf 'run %2d: ended after %4d ms, status %d, mode %s during the game, %s after\n' \
             "$i" "$ms" "$statut" "$pendant" "$apres"
-        [ "$statut" -eq 0 ] && [ "$pendant" = 1024x768 ] && [ "$apres" = 800x600 ] && reussis=$((reussis + 1))
+        [ "$statut" -eq "$attendu" ] && [ "$pendant" = 1024x768 ] && [ "$apres" = 800x600 ] && reussis=$((reussis + 1))
     else
         printf 'run %2d: still running %d s after the destroy (mode %s during the game, %s now)\n' \
             "$i" "$limite" "$pendant" "$(mode)"
@@ -102,5 +116,5 @@ for ((i = 1; i <= fois; i++)); do
     sed 's/^/        /' "$dossier/erreurs"
     arrete
 done
-echo "$reussis of $fois runs ended with status 0 and the mode back"
+echo "$reussis of $fois runs ended with status $attendu and the mode back"
 [ "$reussis" -eq "$fois" ]

@@ -335,12 +335,26 @@ void clique(std::uint64_t fenetre, QPoint point) {
     XSync(c.x, False);
 }
 
-void detruit(std::uint64_t fenetre) {
+namespace {
+
+// Makes one request about another program's window from a connection of
+// its own, and waits until the server has carried it out.
+void demande(const std::function<void(Display*)>& requete) {
     Connexion c;
     if (!c.x) return;
     const SansErreursX sansErreurs;
-    XDestroyWindow(c.x, fenetre);
+    requete(c.x);
     XSync(c.x, False);
+}
+
+} // namespace
+
+void detruit(std::uint64_t fenetre) {
+    demande([fenetre](Display* x) { XDestroyWindow(x, fenetre); });
+}
+
+void tueClient(std::uint64_t fenetre) {
+    demande([fenetre](Display* x) { XKillClient(x, fenetre); });
 }
 
 } // namespace korvand::test

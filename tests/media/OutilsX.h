@@ -54,4 +54,8 @@ void clique(std::uint64_t fenetre, QPoint point);
 // (`xdotool windowclose`): no question asked of the program that owns it.
 void detruit(std::uint64_t fenetre);
 
+// Closes the X connection of the program that made the window, as a window
+// manager's force-quit does (`xkill -id`, XKillClient).
+void tueClient(std::uint64_t fenetre);
+
 } // namespace korvand::test

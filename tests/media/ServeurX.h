@@ -60,6 +60,13 @@ public:
     // ":N", empty when the server did not start.
     const QByteArray& nom() const { return m_nom; }
 
+    // The server dies at once (SIGKILL), as a crashed one does: its clients
+    // find their connections closed.
+    void tue() {
+        m_processus.kill();
+        m_processus.waitForFinished(ArretMs);
+    }
+
 private:
     // Far above what any machine takes, loaded and under the sanitizers;
     // the wait ends as soon as the server has written its number.

@@ -29,8 +29,10 @@
 
 #include <csignal>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 // Sizes, points and rectangles as a reader of a failure wants them.
@@ -340,6 +342,66 @@ TEST(AffichageX11, WhenTheModeCannotBeKnownNothingIsAskedOrSwitched) {
         EXPECT_FALSE(affichage.actuel().has_value());
         affichage.restitueResolution();
     }
+}
+
+// ---- a server that dies ---------------------------------------------------------
+
+// The X server goes after the output was read. Xlib calls exit() when a
+// connection breaks (Qt's handler, which this process has, too): each
+// operation must fail saying why, and return; so must the closing of the
+// connection that nothing has used since.
+TEST(RandR, AServerThatDiesFailsEachOperationAndTheProgramGoesOn) {
+    const QString perdue = QStringLiteral("the connection to the X server is lost");
+    using Operation = std::function<void(RandR&, const EtatSortie&)>;
+    const std::pair<const char*, Operation> table[] = {
+        {"read",
+         [&](RandR& r, const EtatSortie&) {
+             QString erreur;
+             EXPECT_FALSE(r.lit(erreur).has_value());
+             EXPECT_EQ(erreur, perdue);
+         }},
+        {"switch then put back",
+         [&](RandR& r, const EtatSortie& avant) {
+             QString erreur;
+             const auto mode = modeLePlusProche(avant.modes, 1024, 768, 0);
+             ASSERT_TRUE(mode.has_value());
+             EXPECT_FALSE(r.appliqueMode(avant, *mode, erreur));
+             EXPECT_EQ(erreur, perdue);
+             erreur.clear();
+             EXPECT_FALSE(r.restitue(avant, erreur));
+             EXPECT_EQ(erreur, perdue);
+         }},
+        {"close", [](RandR&, const EtatSortie&) {}},
+    };
+    for (const auto& [nom, operation] : table) {
+        SCOPED_TRACE(nom);
+        ServeurX serveur(ServeurX::Genre::Xvnc, {800, 600});
+        ASSERT_FALSE(serveur.nom().isEmpty()) << "Xvnc did not start";
+        auto r = std::make_unique<RandR>(serveur.nom());
+        QString erreur;
+        const auto avant = r->lit(erreur);
+        ASSERT_TRUE(avant.has_value()) << erreur.toStdString();
+        serveur.tue();
+        operation(*r, *avant);
+        r.reset();
+    }
+}
+
+// The game's quit after its server died: the switched mode cannot be put
+// back, which is said, and nothing is left to put back later.
+TEST(AffichageX11, TheQuitAfterTheServerDiedSaysTheModeCannotBePutBack) {
+    Banc11 b(ServeurX::Genre::Xvnc, {800, 600});
+    ASSERT_FALSE(b.serveur.nom().isEmpty()) << "Xvnc did not start";
+    ASSERT_TRUE(b.affichage.ChangeRes(1024, 768, 0, 0));
+    b.serveur.tue();
+    testing::internal::CaptureStderr();
+    b.affichage.restitueResolution();
+    b.affichage.restitueResolution();
+    const std::string dit = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dit,
+              "korvand: the display mode found at start-up could not be put back: the connection to the X "
+              "server is lost\n");
+    EXPECT_FALSE(b.affichage.actuel().has_value());
 }
 
 // ---- the switch with values not given -----------------------------------------
