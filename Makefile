@@ -39,16 +39,19 @@ check-sanitize: deps
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	    ctest --output-on-failure -j $(JOBS)
 
-# The sequencer's tests again, built with ThreadSanitizer in their own
-# folder: the music thread, the audio output's thread and the caller's side,
-# on the real FluidSynth. (The window's music operations run on one thread,
-# with a sequencer double: nothing for it to see there.) Reports inside
-# system libraries are suppressed by scripts/tsan.supp; nothing of ours is.
+# The tests where threads meet, built again with ThreadSanitizer in their
+# own folder (CTest label fils): the sequencer's, with the music thread, the
+# audio output's thread and the caller's side on the real FluidSynth; and the
+# music with the window, wired as the program wires them, where the music
+# thread hands its answers to the window's. (The window's music operations
+# in test_musique run on one thread, with a sequencer double: nothing for it
+# to see there.) Reports inside system libraries are suppressed by
+# scripts/tsan.supp; nothing of ours is.
 THREAD_BUILD ?= build-thread
 check-thread: deps
 	cmake -S . -B $(THREAD_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" \
 	    -DKORVAND_SANITIZE_THREAD=ON
-	cmake --build $(THREAD_BUILD) -j $(JOBS) --target test_sequenceur
+	cmake --build $(THREAD_BUILD) -j $(JOBS) --target test_sequenceur test_musique_fenetre
 	cd $(THREAD_BUILD) && \
 	    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" \
 	    ctest --output-on-failure -j $(JOBS) -L fils

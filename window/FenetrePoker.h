@@ -50,7 +50,9 @@ public:
 
     // Follows the music's answers: the music tells them on its own thread,
     // and the window follows each on its own (JeuPoker::suitMusique). Until
-    // the window is destroyed: from then on the music tells nobody.
+    // the window is destroyed: from then on the music tells nobody. The
+    // window's destructor says so to the music, which must therefore outlive
+    // the window; the program's wiring (app/Cablage.h) makes the music first.
     void ecouteMusique(Sequenceur& musique);
 
     // Ecran
@@ -72,7 +74,7 @@ private:
     std::vector<VueControle*> m_ordre;
     std::vector<std::pair<Minuterie*, QTimer*>> m_minuteries;
     bool m_enSynchro = false;
-    Sequenceur* m_musique = nullptr; // whose answers this window follows
+    Sequenceur* m_musique = nullptr; // whose answers this window follows; it outlives the window
 };
 
 // The key code the game knows for a Qt key event: 32 for Space, 97..101 for

@@ -107,8 +107,10 @@ void changeModeSoiMeme(const QByteArray& nom, QSize taille) {
     ASSERT_TRUE(r.appliqueMode(*etat, *mode, erreur)) << erreur.toStdString();
 }
 
-// Runs `reponse` once the consent dialog is on screen, inside the wait. If
-// it never shows, the dialog is refused after a while so the test ends.
+// Runs `reponse` once the consent dialog is on screen, inside the wait. A
+// wait that goes on for minutes is a failure, said here, and then ended by a
+// refusal so that the test goes on: the dialog never shown, or the answer
+// not taken.
 class QuandDialogue {
 public:
     QuandDialogue(AffichageX11& affichage, std::function<void(AfficheForm&)> reponse)
@@ -119,11 +121,23 @@ public:
             if (d && d->isVisible()) {
                 m_sonde.stop();
                 m_vu = true;
+                // Until the wait ends: a dialog answered is finished.
+                QObject::connect(d, &QDialog::finished, &m_limite, &QTimer::stop);
+                m_limite.start(AttenteMaxMs);
                 m_reponse(*d);
             } else if (m_horloge.elapsed() > AttenteMaxMs) {
                 m_sonde.stop();
-                if (d) d->reject();
+                if (d) {
+                    ADD_FAILURE() << "the consent dialog did not show within " << AttenteMaxMs / 1000 << " s";
+                    d->reject();
+                }
             }
+        });
+        m_limite.setSingleShot(true);
+        QObject::connect(&m_limite, &QTimer::timeout, [this] {
+            ADD_FAILURE() << "the consent dialog was answered " << AttenteMaxMs / 1000
+                          << " s ago and its wait goes on: the answer was not taken";
+            if (AfficheForm* d = m_affichage.dialogue()) d->reject();
         });
         m_horloge.start();
         m_sonde.start();
@@ -134,6 +148,7 @@ private:
     AffichageX11& m_affichage;
     std::function<void(AfficheForm&)> m_reponse;
     QTimer m_sonde;
+    QTimer m_limite; // from the answer to the end of the wait
     QElapsedTimer m_horloge;
     bool m_vu = false;
 };
