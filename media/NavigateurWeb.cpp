@@ -40,7 +40,8 @@ QString finDuRendu(QWebEnginePage::RenderProcessTerminationStatus statut, int co
 // A page that has painted and not failed within this time from its load's
 // start is shown, even while its load goes on: an image or a tag that its
 // server never sends, a long poll. A small page that fails, its server's
-// error page included, has failed long before.
+// error page included, has failed long before; an error page that holds an
+// image never sent has not, and is shown as any page.
 constexpr int BorneChargement = 3000; // ms
 
 // The panes' own script, run in every document of a pane's main frame from
@@ -114,10 +115,12 @@ private:
 // page has loaded, or has not failed within BorneChargement of its load's
 // start. Until then a veil covers it: the pane as laid out, or the picture
 // of the page it showed when the load began; the page loads and paints
-// under it. So a page that fails is never seen, its server's own error page
-// included, nor the blank the engine shows before a page's first paint. The
-// pages' base colour, which the engine shows where a page paints nothing,
-// is the table's black.
+// under it. So a page that fails within that time is never seen, its
+// server's own error page included, nor the blank the engine shows before a
+// page's first paint. (The engine reports an error page's failure when its
+// load ends: one whose load goes on is shown after that time, until it
+// fails.) The pages' base colour, which the engine shows where a page
+// paints nothing, is the table's black.
 class VuePanneauWeb : public QWebEngineView {
 public:
     VuePanneauWeb(QWebEngineProfile* profil, QWidget* hote, QString nom, QUrl pageLogo)

@@ -14,9 +14,11 @@
 //   loaded, or, when its load goes on (an image that its server never
 //   sends), once it has painted and has not failed three seconds after its
 //   load began. Until then the pane stays as laid out (its black frame), or
-//   keeps the picture of the page it showed: a page that fails is never
-//   seen, not even the error page its server sends. Where a page paints no
-//   background, the pane is black.
+//   keeps the picture of the page it showed: a page that fails within those
+//   three seconds is never seen, not even the error page its server sends.
+//   The engine tells of an error page only when its load ends, so one whose
+//   load goes on is shown after three seconds like any page, until it
+//   fails. Where a page paints no background, the pane is black.
 // - A page that fails to load gives way to the game's logo page, once per
 //   navigation, even when it failed after it was shown. The logo page
 //   failing in its turn, or failing when it was the page asked, leaves the

@@ -17,6 +17,7 @@
 #include "window/VueControle.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QSignalSpy>
@@ -61,6 +62,13 @@ constexpr int AttenteChargement = 180000;
 // ms; long enough for a load that should not come to have begun: a new
 // renderer process starts in a second or two on a busy machine.
 constexpr int AttenteCalme = 2500;
+// ms; the latest a band may show its page after the navigations of
+// start-up began. A page whose load goes on is shown three seconds after
+// its load began; with the engine's start, such a page showed after 3.7 s
+// in the release build, and in the sanitizers' build after 4.8 s at most
+// with two other busy processes on its two cores, 6.9 s with four. A page
+// held five times its three seconds fails.
+constexpr int BorneMontre = 15000;
 
 // A loopback port that nothing listens on.
 quint16 portFerme() {
@@ -431,34 +439,51 @@ TEST(MoteurWeb, AMissingLogoPageLeavesThePaneEmptyWithoutALoop) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return montreLogo(t.vue(t.banc->Pub1Pic)); }, AttenteChargement));
 }
 
+// A script that writes on its page's console what would pass for the
+// panes' paint watch were its mark made from a count of the loads: the mark
+// alone, and the mark with every small number.
+const QByteArray MarquesContrefaites("<script>console.log('korvand-peinte:');"
+                                     "for (let i = 0; i < 1000; ++i) console.log('korvand-peinte:' + i);"
+                                     "</script>");
 // The publisher's pages in the bands' tests: a colour over the whole pane,
 // and its own error page in another, for the paths it does not serve.
 const QColor BleuPub(0x20, 0x40, 0xc0);
 const QColor VertErreur(0x10, 0xd0, 0x10);
+const QColor OrangeSuite(0xf0, 0x80, 0x10);
 const QHash<QByteArray, QByteArray> PagesPub{
     {"/pub0.htm", "<html><body style='background:#2040c0'></body></html>"},
-    {"/pub1.htm", "<html><body style='background:#2040c0'></body></html>"}};
+    {"/pub1.htm", "<html><body style='background:#2040c0'></body></html>"},
+    // Loads at once and writes the marks, but paints its colour only a
+    // second after its load: until then nothing on it differs from the
+    // pages' base colour, and the engine reports no paint.
+    {"/suite.htm", "<html><head>" + MarquesContrefaites +
+                       "</head><body><script>onload = () => setTimeout(() =>"
+                       " document.body.style.background = '#f08010', 1000)</script></body></html>"}};
 const QByteArray ErreurPub("<html><body style='background:#10d010'>Not Found</body></html>");
 // The same pages with an image that the publisher never sends: their load
 // never ends.
 const QHash<QByteArray, QByteArray> PagesRetenues{
     {"/pub0.htm", "<html><body style='background:#2040c0'><img src='/jamais0.png'></body></html>"},
     {"/pub1.htm", "<html><body style='background:#2040c0'><img src='/jamais1.png'></body></html>"}};
-// An error page that writes on its console what the panes' paint watch
-// wrote before its marks had a token: the mark and every small number.
-const QByteArray ErreurContrefaite("<html><body style='background:#10d010'>Not Found<script>"
-                                   "console.log('korvand-peinte:');"
-                                   "for (let i = 0; i < 1000; ++i) console.log('korvand-peinte:' + i);"
-                                   "</script></body></html>");
+// An error page whose load ends, and fails, a second after it has painted:
+// it holds an image that the publisher never sends, then lets it go.
+const QByteArray ErreurTardive("<html><body style='background:#10d010'>Not Found"
+                               "<img id=image src='/jamais0.png'>"
+                               "<script>setTimeout(() => image.src = 'data:,', 1000)</script></body></html>");
+// An error page that writes the marks.
+const QByteArray ErreurContrefaite("<html><body style='background:#10d010'>Not Found" + MarquesContrefaites +
+                                   "</body></html>");
 
 // What a band shows in one grab of the screen.
 std::string vu(const QImage& image) {
-    const auto [erreur, blanc, logo, page, eclaire] =
-        points(image, proche(VertErreur), proche(Qt::white), proche(OrLogo), proche(BleuPub), clair);
+    const auto [erreur, blanc, logo, page, suite, eclaire] =
+        points(image, proche(VertErreur), proche(Qt::white), proche(OrLogo), proche(BleuPub),
+               proche(OrangeSuite), clair);
     if (erreur > 20) return "the publisher's error page";
     if (blanc > 20) return "white";
     if (logo > 20) return "the logo page";
     if (page > 20) return "the publisher's page";
+    if (suite > 20) return "the publisher's next page";
     if (eclaire == 0) return "black";
     return "something else";
 }
@@ -468,7 +493,7 @@ enum class Editeur {
     Sert,       // serves them
     Retient,    // serves them, but never an image they hold
     Refuse,     // answers 404 with an error page of its own
-    Contrefait, // answers 404 with an error page that writes the paint watch's marks
+    Contrefait, // answers 404 with an error page that writes the marks
     Absent,     // no publisher's host is set: the bands are sent to the logo page
 };
 struct Depart {
@@ -500,6 +525,8 @@ TEST_P(BandesAuDemarrage, EachBandStaysBlackUntilItsPageIsOnScreenAndShowsNothin
     t.demarre(editeur ? serveur.adresse("/pub0.htm") : logo, editeur ? serveur.adresse("/pub1.htm") : logo);
     Guet guet({t.vue(t.banc->Pub0Web), t.vue(t.banc->Pub1Web)}, vu);
     ASSERT_TRUE(guet.pret()) << guet.erreur();
+    QElapsedTimer depuisNavigation;
+    depuisNavigation.start();
     Table::navigationsEnAttente();
     std::vector<std::unique_ptr<QSignalSpy>> finis;
     for (const Controle* bande : {&t.banc->Pub0Web, &t.banc->Pub1Web}) {
@@ -507,6 +534,7 @@ TEST_P(BandesAuDemarrage, EachBandStaysBlackUntilItsPageIsOnScreenAndShowsNothin
         finis.push_back(std::make_unique<QSignalSpy>(t.vueWeb(*bande), &QWebEngineView::loadFinished));
     }
     EXPECT_TRUE(guet.attend(d.montre, AttenteChargement));
+    EXPECT_LT(depuisNavigation.elapsed(), BorneMontre) << "ms from the navigations to the page on screen";
     for (const auto& fini : finis)
         EXPECT_EQ(fini->count() > 0, d.chargeFinie);
     Guet::observe(AttenteCalme);
@@ -527,12 +555,33 @@ INSTANTIATE_TEST_SUITE_P(
                {{"GET /pub0.htm", 1}, {"GET /pub1.htm", 1}, {"GET /jamais0.png", 1}, {"GET /jamais1.png", 1}},
                false},
         Depart{"ThePublisherAnswers404WithItsOwnPage", Editeur::Refuse, "the logo page", DeuxPages},
-        Depart{"ThePublishers404PageWritesThePaintMarks", Editeur::Contrefait, "the logo page", DeuxPages},
+        // Its marks, guessed or not, count for nothing: it fails before
+        // it has loaded and before the three seconds are out. (What the
+        // token of each load is worth shows on a page that loads: see
+        // BandeRenvoyee.)
+        Depart{"ThePublishers404PageWritesPaintMarksAndFails", Editeur::Contrefait, "the logo page",
+               DeuxPages},
         Depart{"NoPublisher", Editeur::Absent, "the logo page", {}}),
     [](const testing::TestParamInfo<Depart>& i) { return std::string(i.param.nom); });
 
-TEST(MoteurWeb, APageThatFailsLaterIsNotShownEitherAndThePaneKeepsItsPageUntilTheLogoIsOnScreen) {
-    ServeurPages serveur(PagesPub, ErreurPub);
+// A band that shows the publisher's page, sent to another of its pages.
+struct Renvoi {
+    const char* nom;
+    const char* chemin; // the next page
+    QByteArray erreur;  // the publisher's error page
+    std::string montre; // what the band shows in the end
+};
+
+void PrintTo(const Renvoi& r, std::ostream* os) {
+    *os << r.nom;
+}
+
+class BandeRenvoyee : public testing::TestWithParam<Renvoi> {};
+
+TEST_P(BandeRenvoyee, KeepsThePageItShowsUntilTheNextIsOnScreen) {
+    const Renvoi& r = GetParam();
+    ServeurPages serveur(PagesPub, r.erreur);
+    serveur.retient("/jamais0.png");
     Table t;
     t.demarre(serveur.adresse("/pub0.htm"), serveur.adresse("/pub1.htm"));
     Guet guet({t.vue(t.banc->Pub0Web)}, vu);
@@ -540,12 +589,28 @@ TEST(MoteurWeb, APageThatFailsLaterIsNotShownEitherAndThePaneKeepsItsPageUntilTh
     ASSERT_TRUE(guet.attend("the publisher's page", AttenteChargement));
     guet.oublie();
 
-    t.web.navigue(t.banc->Pub0Web, serveur.adresse("/retiree.htm"));
-    EXPECT_TRUE(guet.attend("the logo page", AttenteChargement));
+    t.web.navigue(t.banc->Pub0Web, serveur.adresse(r.chemin));
+    EXPECT_TRUE(guet.attend(r.montre, AttenteChargement));
     Guet::observe(AttenteCalme);
-    EXPECT_EQ(guet.vus(0), (std::vector<std::string>{"the publisher's page", "the logo page"}));
-    EXPECT_EQ(serveur.requetes("GET /retiree.htm"), 1);
+    EXPECT_EQ(guet.vus(0), (std::vector<std::string>{"the publisher's page", r.montre}));
+    EXPECT_EQ(serveur.requetes("GET " + QByteArray(r.chemin)), 1);
 }
+
+// What follows the publisher's page.
+const Renvoi Renvois[] = {
+    // A page that fails is not seen either: the logo page follows.
+    {"ThePageFails", "/retiree.htm", ErreurPub, "the logo page"},
+    // The paint watch's mark comes long before the failure; but the page
+    // has not loaded, and fails within the three seconds: not seen either.
+    {"ThePageFailsASecondAfterItHasPainted", "/retiree.htm", ErreurTardive, "the logo page"},
+    // It has loaded, and its marks would uncover it were they the load's:
+    // the band would show the engine's black from the load to the paint, a
+    // second later. The load's token, which the page cannot know, is what
+    // keeps it covered.
+    {"ThePageWritesThePaintMarksBeforeItPaints", "/suite.htm", ErreurPub, "the publisher's next page"},
+};
+INSTANTIATE_TEST_SUITE_P(MoteurWeb, BandeRenvoyee, testing::ValuesIn(Renvois),
+                         [](const testing::TestParamInfo<Renvoi>& i) { return std::string(i.param.nom); });
 
 TEST(MoteurWeb, ARightClickInAPaneOpensNoMenu) {
     Table t;

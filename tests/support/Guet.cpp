@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -47,13 +49,15 @@ struct Guet::Fil {
     std::vector<std::vector<std::string>> vus;
 
     std::atomic<bool> arret{false};
-    int reveil = eventfd(0, EFD_CLOEXEC);
+    int reveil = -1; // wakes the thread to stop
     // Lives on the test's thread: the watch tells it of each new look.
     QObject contexte;
     std::function<void()> apres; // on the test's thread, after each new look
     std::thread fil;
 
-    ~Fil() { close(reveil); }
+    ~Fil() {
+        if (reveil >= 0) close(reveil);
+    }
 
     void guette();
     void echoue(std::string raison) {
@@ -66,6 +70,60 @@ struct Guet::Fil {
 
 namespace {
 
+std::string systeme(const char* appel) {
+    return std::string(appel) + ": " + std::strerror(errno);
+}
+
+// The connection to the X server, closed after everything made on it.
+struct FermeConnexion {
+    void operator()(Display* d) const { XCloseDisplay(d); }
+};
+using Connexion = std::unique_ptr<Display, FermeConnexion>;
+
+// The first error of one connection's requests, while it lives. Xlib
+// reports an error to one handler for the whole process, long after its
+// request: the toolkit's, which drops it, or Xlib's own, which ends the
+// process. This one keeps the first error of the watched connection, and
+// hands those of any other to the handler it replaced.
+class ErreursX {
+public:
+    explicit ErreursX(Display* d) : m_verrou(s_verrou) {
+        s_code = 0;
+        s_surveillee = d;
+        s_precedent = XSetErrorHandler(note);
+    }
+    ~ErreursX() {
+        XSetErrorHandler(s_precedent);
+        s_surveillee = nullptr;
+    }
+    ErreursX(const ErreursX&) = delete;
+    ErreursX& operator=(const ErreursX&) = delete;
+
+    // The error of the requests sent so far, in words; empty when there is
+    // none.
+    std::string erreur(Display* d) const {
+        XSync(d, False);
+        if (s_code == 0) return {};
+        char texte[256] = {};
+        XGetErrorText(d, s_code, texte, sizeof texte);
+        return texte;
+    }
+
+private:
+    static int note(Display* d, XErrorEvent* e) {
+        if (d != s_surveillee) return s_precedent ? s_precedent(d, e) : 0;
+        if (s_code == 0) s_code = e->error_code;
+        return 0;
+    }
+
+    // Another watch, in another thread, waits for this one's handler to go.
+    static inline std::mutex s_verrou;
+    static inline std::atomic<Display*> s_surveillee{nullptr};
+    static inline std::atomic<XErrorHandler> s_precedent{nullptr};
+    static inline int s_code = 0; // written and read in the watched connection's thread
+    std::lock_guard<std::mutex> m_verrou;
+};
+
 // The screen read through shared memory, over the rectangle that holds
 // every pane.
 class Capture {
@@ -75,17 +133,36 @@ public:
         XGetWindowAttributes(d, racine, &a);
         m_image =
             XShmCreateImage(d, a.visual, a.depth, ZPixmap, nullptr, &m_shm, zone.width(), zone.height());
-        if (!m_image) return;
+        if (!m_image) {
+            m_echec = "no shared memory image of the screen's depth";
+            return;
+        }
         m_shm.shmid = shmget(IPC_PRIVATE, m_image->bytes_per_line * m_image->height, IPC_CREAT | 0600);
-        if (m_shm.shmid < 0) return;
+        if (m_shm.shmid < 0) {
+            m_echec = systeme("shmget");
+            return;
+        }
         m_shm.shmaddr = static_cast<char*>(shmat(m_shm.shmid, nullptr, 0));
+        const bool refuse = m_shm.shmaddr == reinterpret_cast<char*>(-1);
+        if (refuse) m_echec = systeme("shmat");
         // The segment goes with its last user, this process or the server.
         shmctl(m_shm.shmid, IPC_RMID, nullptr);
-        if (m_shm.shmaddr == reinterpret_cast<char*>(-1)) return;
+        if (refuse) return;
         m_image->data = m_shm.shmaddr;
         m_shm.readOnly = False;
-        m_attache = XShmAttach(d, &m_shm);
-        XSync(d, False);
+        {
+            const ErreursX erreurs(d);
+            XShmAttach(d, &m_shm);
+            const std::string refus = erreurs.erreur(d);
+            if (!refus.empty()) {
+                m_echec = "the X server refused the shared memory (" + refus + ")";
+                return;
+            }
+        }
+        m_attache = true;
+        if (m_image->bits_per_pixel != 32)
+            m_echec = "the screen has " + std::to_string(m_image->bits_per_pixel) +
+                      " bits a pixel; the watch reads 32";
     }
     ~Capture() {
         if (m_attache) {
@@ -101,7 +178,8 @@ public:
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
 
-    bool prete() const { return m_attache && m_image->bits_per_pixel == 32; }
+    // Why the screen cannot be read; empty when it can.
+    const std::string& echec() const { return m_echec; }
     // Reads the screen now.
     void lit() { XShmGetImage(m_d, m_racine, m_image, m_zone.x(), m_zone.y(), AllPlanes); }
     // A copy of part `r` of the screen, in the root window's coordinates.
@@ -118,6 +196,7 @@ private:
     XImage* m_image = nullptr;
     XShmSegmentInfo m_shm{};
     bool m_attache = false;
+    std::string m_echec;
 };
 
 } // namespace
@@ -127,14 +206,13 @@ void Guet::Fil::guette() {
     // the processor first when the screen changes, so that a frame shown
     // for a moment is read before the next on a busy machine.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -10);
-    Display* d = XOpenDisplay(ecran.constData());
+    const Connexion connexion(XOpenDisplay(ecran.constData()));
+    Display* const d = connexion.get();
     if (!d) return echoue("no connection to the X server " + ecran.toStdString());
     int evenementDommage = 0;
     int erreurDommage = 0;
-    if (!XDamageQueryExtension(d, &evenementDommage, &erreurDommage) || !XShmQueryExtension(d)) {
-        XCloseDisplay(d);
+    if (!XDamageQueryExtension(d, &evenementDommage, &erreurDommage) || !XShmQueryExtension(d))
         return echoue("the X server has no DAMAGE or no MIT-SHM");
-    }
     // The panes on the screen: the whole screen is watched and read, so
     // whatever the window does with its own, nothing can make a read fail.
     const Window racine = DefaultRootWindow(d);
@@ -153,10 +231,8 @@ void Guet::Fil::guette() {
         z &= tout;
     {
         Capture capture(d, racine, tout);
-        if (!capture.prete()) {
-            XCloseDisplay(d);
-            return echoue("the screen cannot be read through shared memory");
-        }
+        if (!capture.echec().empty())
+            return echoue("the screen cannot be read through shared memory: " + capture.echec());
         // A change after it was subtracted reports again: nothing drawn is
         // missed between a report and the read that follows it.
         const Damage dommage = XDamageCreate(d, racine, XDamageReportNonEmpty);
@@ -206,11 +282,16 @@ void Guet::Fil::guette() {
         }
         XDamageDestroy(d, dommage);
     }
-    XCloseDisplay(d);
 }
 
 Guet::Guet(std::vector<QWidget*> panneaux, Lecture lecture) : m_fil(std::make_unique<Fil>()) {
     Fil& f = *m_fil;
+    // Without a way to stop its thread, the watch does not start.
+    f.reveil = eventfd(0, EFD_CLOEXEC);
+    if (f.reveil < 0) {
+        f.erreur = "no way to stop the watch: " + systeme("eventfd");
+        return;
+    }
     f.ecran = qgetenv("DISPLAY");
     f.lecture = std::move(lecture);
     f.vus.resize(panneaux.size());
@@ -229,6 +310,7 @@ Guet::Guet(std::vector<QWidget*> panneaux, Lecture lecture) : m_fil(std::make_un
 }
 
 Guet::~Guet() {
+    if (!m_fil->fil.joinable()) return;
     m_fil->arret = true;
     const std::uint64_t un = 1;
     [[maybe_unused]] const auto ecrit = write(m_fil->reveil, &un, sizeof un);

@@ -5,8 +5,14 @@
 // window's X server, and does nothing while nothing changes: the server
 // tells it each change of the screen (DAMAGE), and it then reads the screen
 // through shared memory (MIT-SHM). The game's thread, which is also the web
-// engine's browser thread, is left to the game and the engine; a frame that
-// stays on screen for one frame of the engine is still seen.
+// engine's browser thread, is left to the game and the engine.
+//
+// What it keeps was on screen, and no change is left unread: the look a
+// pane settles on is always seen. A look that is gone before the read that
+// follows its report is missed. On an idle machine, one that stays for a
+// frame of the engine is seen; on a loaded one, the watch may wait for a
+// processor longer than that. So a look kept proves that the player saw it,
+// but a brief look not kept does not prove that the player did not.
 #pragma once
 
 #include <QImage>
