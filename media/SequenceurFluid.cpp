@@ -57,6 +57,7 @@
 #include <vector>
 
 #include <malloc.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace korvand {
@@ -110,7 +111,10 @@ void alsaMuette(const char*, int, const char*, int, const char*, ...) {}
 class SortieMuette {
 public:
     SortieMuette(fluid_audio_func_t rendu, void* donnees, double frequence)
-        : m_thread([this, rendu, donnees, frequence] { tourne(rendu, donnees, frequence); }) {}
+        : m_thread([this, rendu, donnees, frequence] {
+              ::pthread_setname_np(::pthread_self(), "sortie-muette");
+              tourne(rendu, donnees, frequence);
+          }) {}
     ~SortieMuette() {
         {
             std::lock_guard verrou(m_mutex);
@@ -447,6 +451,8 @@ SequenceurFluid::SequenceurFluid(const QString& soundfont, const QStringList& pi
     m_fil->pilotes = pilotes;
     ++g_fils;
     m_thread = std::thread([fil = m_fil] {
+        // As the system's tools show it, beside FluidSynth's "pulse-audio".
+        ::pthread_setname_np(::pthread_self(), "musique");
         fil->tourne();
         --g_fils;
     });
