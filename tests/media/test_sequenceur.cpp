@@ -6,6 +6,9 @@
 // The waits are for exact conditions and end as soon as they hold; their
 // limit is far above what a loaded machine under the sanitizers takes. Only
 // the waits that show that something does not happen are short and fixed.
+// A time the design promises (the quit's tenth of a second) is held with a
+// bound of a few seconds: generous on a loaded machine, yet a quit that
+// waited for its music thread would pass it.
 #include "BanqueSons.h"
 #include "media/Midi.h"
 #include "media/SequenceurFluid.h"
@@ -34,6 +37,7 @@
 #include <mutex>
 #include <random>
 #include <thread>
+#include <utility>
 
 using namespace korvand;
 using korvand::test::ServeurSon;
@@ -45,6 +49,7 @@ constexpr int Division = 480;
 constexpr int AttenteLongue = 120000; // ms, for an exact condition
 constexpr std::chrono::milliseconds FinLongue{AttenteLongue};
 constexpr int AttenteCalme = 300; // ms, to show that nothing happens
+constexpr int QuitteMax = 3000;   // ms, for libere()'s tenth of a second
 const QStringList Silence{QLatin1String(SequenceurFluid::Silence)};
 
 // Polls `condition` every `pas` ms for at most `ms`.
@@ -57,6 +62,18 @@ bool attend(int ms, const std::function<bool()>& condition, int pas = 10) {
     }
     return true;
 }
+
+// Runs `f` when it goes out of scope.
+class ALaSortie {
+public:
+    explicit ALaSortie(std::function<void()> f) : m_f(std::move(f)) {}
+    ~ALaSortie() { m_f(); }
+    ALaSortie(const ALaSortie&) = delete;
+    ALaSortie& operator=(const ALaSortie&) = delete;
+
+private:
+    std::function<void()> m_f;
+};
 
 // The answer to request `demande`, once it comes (an empty answer if it
 // does not).
@@ -130,7 +147,9 @@ TEST_F(Sequenceur, APiecePlaysToItsLengthAndThenReportsIt) {
     EXPECT_EQ(s.etat().position, o.longueur); // and stays there
     EXPECT_EQ(avis, 1);                       // the end is read, not told
     // An idle music thread ends as soon as it is asked to.
+    t.restart();
     EXPECT_TRUE(s.libere(FinLongue));
+    EXPECT_LT(t.elapsed(), QuitteMax);
     EXPECT_EQ(SequenceurFluid::filsEnCours(), 0);
 }
 
@@ -308,11 +327,22 @@ TEST_F(Sequenceur, ABurstOfRequestsCostsOneAnswerForTheLastOne) {
     const QByteArray courte = ecritPiece(QStringLiteral("courte.mid"), 3);
     const QByteArray longue = ecritPiece(QStringLiteral("longue.mid"), 40);
     const QByteArray refusee = ecrit(QStringLiteral("x.mid"), "MThd");
-    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+    // Before the sequencer: its callback, which holds the music thread,
+    // uses them until the sequencer's destructor has waited for it.
     std::mutex mutex;
     std::condition_variable change;
     int avis = 0;
     bool lache = false;
+    const auto lacheAvis = [&] {
+        {
+            std::lock_guard verrou(mutex);
+            lache = true;
+        }
+        change.notify_all();
+    };
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+    // An early return lets the callback go before that wait.
+    const ALaSortie lacheAuRetour(lacheAvis);
     s.setAvis([&] {
         std::unique_lock verrou(mutex);
         ++avis;
@@ -331,11 +361,7 @@ TEST_F(Sequenceur, ABurstOfRequestsCostsOneAnswerForTheLastOne) {
         if (i % 5 == 0) s.arrete();
     }
     s.joue(++demande, 1000, longue);
-    {
-        std::lock_guard verrou(mutex);
-        lache = true;
-    }
-    change.notify_all();
+    lacheAvis();
 
     const EtatMusique o = reponse(s, demande);
     ASSERT_EQ(o.issue, EtatMusique::Issue::Joue) << o.raison.toStdString();
@@ -389,6 +415,7 @@ TEST_F(Sequenceur, AQuitWhileASoundServerHoldsThePreparationReturnsWithoutItAndL
     EXPECT_FALSE(s->libere()); // left to its thread
     s.reset();
     RecordProperty("quit_ms", static_cast<int>(t.elapsed()));
+    EXPECT_LT(t.elapsed(), QuitteMax);
     EXPECT_EQ(SequenceurFluid::filsEnCours(), 1);
 
     // The server goes: the thread stops at its next step, frees what it
@@ -405,15 +432,15 @@ TEST_F(Sequenceur, AQuitWhileASoundServerHoldsThePreparationReturnsWithoutItAndL
 // waited for or left to end on its own, ends and leaves nothing behind.
 TEST_F(Sequenceur, QuittingDuringThePreparationLeavesNothingBehind) {
     ASSERT_TRUE(attend(AttenteLongue, [] { return SequenceurFluid::filsEnCours() == 0; }));
+    auto s = std::make_unique<SequenceurFluid>(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+    s->joue(1, 0, ecritPiece(QStringLiteral("courte.mid"), 3));
+    ASSERT_TRUE(attend(
+        AttenteLongue, [&] { return s->preparationLancee(); }, 1));
     QElapsedTimer t;
     t.start();
-    {
-        SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
-        s.joue(1, 0, ecritPiece(QStringLiteral("courte.mid"), 3));
-        ASSERT_TRUE(attend(
-            AttenteLongue, [&] { return s.preparationLancee(); }, 1));
-    }
+    s.reset();
     RecordProperty("quit_ms", static_cast<int>(t.elapsed()));
+    EXPECT_LT(t.elapsed(), QuitteMax);
     EXPECT_TRUE(attend(AttenteLongue, [] { return SequenceurFluid::filsEnCours() == 0; }));
 }
 
