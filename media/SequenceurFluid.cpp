@@ -76,6 +76,20 @@ constexpr auto RetardMax = 1s;
 // may overflow the voices at every period with the same message.
 constexpr int MessagesMax = 100;
 
+// The audio outputs' period, in frames. Through a sound server each period
+// costs wake-ups of the output's thread, of the sound library's and of the
+// server: at FluidSynth's default of 64 frames (1.5 ms at 44.1 kHz) the game
+// and its server took 18 to 47 times what the game takes through the silent
+// output (scripts/mesure-repos.sh --pulse, on two cores); at 2048 frames,
+// still 4 to 5 times with the lightest piece; at 4096 frames (93 ms), about
+// twice (1.0 to 3.3 times in 16 runs of 17, once 5.6). The music switched
+// on still sounds within 25 ms (make bench): the server plays a new
+// stream's first period as soon as it has it. A change of piece comes after
+// what the server holds, one period at most. The player is timed by the
+// samples rendered, in steps of 64 frames whatever the period, so the
+// pieces keep their timing. ALSA's buffer holds two periods.
+constexpr int PeriodeSortie = 4096;
+constexpr int PeriodesAlsa = 2;
 // The music threads still running, those left at quit included.
 std::atomic<int> g_fils{0};
 
@@ -321,7 +335,16 @@ void SequenceurFluid::Fil::prepareSynthe() {
         });
         t_preparation = true;
         reglages = reglagesSynthe(*fl);
-        if (reglages) synth = fl->new_fluid_synth(reglages);
+        if (reglages) {
+            fl->fluid_settings_setint(reglages, "audio.period-size", PeriodeSortie);
+            fl->fluid_settings_setint(reglages, "audio.periods", PeriodesAlsa);
+            // FluidSynth would set the stream's role in the environment,
+            // on this thread, each time it opens its PulseAudio output:
+            // the program sets it once, before any thread starts
+            // (media/PreparationSon.h).
+            fl->fluid_settings_setstr(reglages, "audio.pulseaudio.media-role", "");
+            synth = fl->new_fluid_synth(reglages);
+        }
         if (!synth) {
             echec = QStringLiteral("the synthesizer cannot start");
         } else if (!fin) {

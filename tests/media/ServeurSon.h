@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -96,19 +97,13 @@ public:
     // The playback streams that the server has now (its sink inputs), as
     // `pactl list short sink-inputs` lists them; -1 when it cannot tell.
     int flux() const {
-        int sortie = -1;
-        const pid_t p = lance(
-            {"pactl", "--server=" + m_adresse.toStdString(), "list", "short", "sink-inputs"}, m_env, &sortie);
-        if (p < 0) return -1;
-        QByteArray liste;
-        char tampon[4096];
-        for (ssize_t n; (n = ::read(sortie, tampon, sizeof tampon)) > 0;)
-            liste.append(tampon, static_cast<qsizetype>(n));
-        ::close(sortie);
-        int statut = 0;
-        if (::waitpid(p, &statut, 0) != p || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0) return -1;
-        return static_cast<int>(liste.count('\n'));
+        const QByteArray liste = pactl({"list", "short", "sink-inputs"});
+        return liste.isNull() ? -1 : static_cast<int>(liste.count('\n'));
     }
+
+    // The playback streams in full, with their properties, as `pactl list
+    // sink-inputs` gives them; null when it cannot tell.
+    QByteArray fluxDetailles() const { return pactl({"list", "sink-inputs"}); }
 
     // The root mean square of what the null sink plays in the next `ms`
     // milliseconds, full scale 1; -1 when nothing was recorded.
@@ -126,10 +121,47 @@ public:
         return std::sqrt(somme / static_cast<double>(n)) / 32768;
     }
 
+    // Waits at most `ms` for the null sink to play a sample louder than
+    // `seuil` (full scale 1), from what the recorder holds now on; when it
+    // was read, or none. The recorder reads the sink every 20 ms: that much
+    // later than the sink played it, and later still when it had come
+    // before the call.
+    std::optional<std::chrono::steady_clock::time_point> sonne(int ms, double seuil) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        QByteArray octets;
+        qsizetype lus = 0; // bytes looked at, a whole number of samples
+        while (std::chrono::steady_clock::now() < limite) {
+            octets += lis(10, 1 << 16);
+            for (; lus + 2 <= octets.size(); lus += 2) {
+                std::int16_t e;
+                std::memcpy(&e, octets.constData() + lus, 2);
+                if (std::abs(static_cast<double>(e)) > seuil * 32768) return std::chrono::steady_clock::now();
+            }
+        }
+        return std::nullopt;
+    }
+
 private:
     // The server and its recorder start within this, a loaded machine under
     // the sanitizers included; each wait ends as soon as they are there.
     static constexpr int DemarrageMs = 120000;
+
+    // What pactl prints for `arguments` on this server; null when it fails.
+    QByteArray pactl(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> commande{"pactl", "--server=" + m_adresse.toStdString()};
+        commande.insert(commande.end(), arguments.begin(), arguments.end());
+        int sortie = -1;
+        const pid_t p = lance(commande, m_env, &sortie);
+        if (p < 0) return {};
+        QByteArray texte("");
+        char tampon[4096];
+        for (ssize_t n; (n = ::read(sortie, tampon, sizeof tampon)) > 0;)
+            texte.append(tampon, static_cast<qsizetype>(n));
+        ::close(sortie);
+        int statut = 0;
+        if (::waitpid(p, &statut, 0) != p || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0) return {};
+        return texte;
+    }
 
     // Starts `arguments` (the program looked up in PATH) with `env`; with
     // `sortie`, its standard output is a pipe read there. Its standard error

@@ -11,6 +11,7 @@
 // waited for its music thread would pass it.
 #include "BanqueSons.h"
 #include "media/Midi.h"
+#include "media/PreparationSon.h"
 #include "media/SequenceurFluid.h"
 #include "media/SynthFluid.h"
 #include "tests/media/ServeurSon.h"
@@ -178,6 +179,62 @@ TEST_F(Sequenceur, ThroughASoundServerThePieceIsHeardAndAStopSilencesIt) {
     ASSERT_EQ(reponse(s, 2).issue, EtatMusique::Issue::Joue);
     EXPECT_EQ(serveur.flux(), 1);
     EXPECT_GT(serveur.efficace(1500), 0.01);
+}
+
+// ---- through a sound server of the test's own ----
+
+// Through a PulseAudio server of the test's own.
+class SurServeurSon : public Sequenceur {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_serveur.pret()) << "pulseaudio and parec (pulseaudio-utils) are needed";
+    }
+
+    ServeurSon m_serveur;
+};
+
+// A desktop's mixer lists the music's stream under the game's name, with
+// the role of music, unless the user named them.
+TEST_F(SurServeurSon, TheSoundServerListsTheMusicUnderTheGamesNameUnlessTheUserNamedIt) {
+    // prepareSon() changes the environment: no other thread may read it.
+    ASSERT_TRUE(attend(AttenteLongue, [] { return SequenceurFluid::filsEnCours() == 0; }));
+    const QByteArray piece = ecritPiece(QStringLiteral("longue.mid"), 40);
+    const char* const variables[] = {"PULSE_PROP_OVERRIDE_application.name", "PULSE_PROP_application.name",
+                                     "PULSE_PROP_media.role"};
+    std::vector<std::pair<const char*, QByteArray>> avant;
+    for (const char* v : variables)
+        if (qEnvironmentVariableIsSet(v)) avant.emplace_back(v, qgetenv(v));
+    const struct {
+        const char* variable; // the user's, or none
+        const char* valeur;
+        const char* nom; // what the server lists
+        const char* role;
+    } cas[] = {
+        {nullptr, nullptr, "KORVAND", "music"},
+        {"PULSE_PROP_OVERRIDE_application.name", "Moi", "Moi", "music"},
+        {"PULSE_PROP_application.name", "Moi", "Moi", "music"},
+        {"PULSE_PROP_media.role", "game", "KORVAND", "game"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.variable ? c.variable : "nothing set");
+        for (const char* v : variables)
+            qunsetenv(v);
+        if (c.variable) qputenv(c.variable, c.valeur);
+        prepareSon();
+        if (c.variable) {
+            EXPECT_EQ(qgetenv(c.variable), c.valeur); // left as it was
+        }
+        SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), {QStringLiteral("pulseaudio")});
+        s.joue(1, 0, piece);
+        ASSERT_EQ(reponse(s, 1).issue, EtatMusique::Issue::Joue);
+        const QByteArray flux = m_serveur.fluxDetailles();
+        EXPECT_TRUE(flux.contains(QByteArray("application.name = \"") + c.nom + '"')) << flux.toStdString();
+        EXPECT_TRUE(flux.contains(QByteArray("media.role = \"") + c.role + '"')) << flux.toStdString();
+    }
+    for (const char* v : variables)
+        qunsetenv(v);
+    for (const auto& [v, valeur] : avant)
+        qputenv(v, valeur);
 }
 
 TEST_F(Sequenceur, StoppingInTheMiddleSilencesEverySoundAtOnce) {
