@@ -1,7 +1,8 @@
 // A real PulseAudio server of the test's own: no sound card behind it, a
 // null sink whose monitor is recorded, and a Unix socket in a folder of the
 // test's, where PULSE_SERVER sends PulseAudio's clients while the object
-// lives. Nothing listens on the network.
+// lives. Nothing listens on the network. The test may kill the server, as a
+// crash would, and start it again on the same socket.
 //
 // The server and its recorder are started with fork() and exec, not with
 // QProcess, whose child shares the test's memory until it execs: under
@@ -19,6 +20,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,23 +56,9 @@ public:
         for (const char* nom : {"HOME=", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME="})
             env.push_back(nom + dossier.toStdString());
         m_env = env;
-        m_serveur =
-            lance({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                   "--use-pid-file=no", "--log-target=stderr", "-L", "module-null-sink sink_name=nul", "-L",
-                   "module-native-protocol-unix auth-anonymous=1 socket=" + prise.toStdString()},
-                  env, nullptr);
-        QElapsedTimer t;
-        t.start();
-        while (!QFileInfo::exists(QFile::decodeName(prise)) && t.elapsed() < DemarrageMs)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (m_serveur < 0 || !QFileInfo::exists(QFile::decodeName(prise))) return;
+        m_prise = prise.toStdString();
         m_adresse = "unix:" + prise;
-        // The recorder of the null sink; its first samples take a while.
-        m_enregistreur =
-            lance({"parec", "--server=" + m_adresse.toStdString(), "--device=nul.monitor", "--format=s16le",
-                   "--rate=44100", "--channels=2", "--raw", "--latency-msec=20"},
-                  env, &m_sortie);
-        if (m_enregistreur < 0 || lis(DemarrageMs, 1).isEmpty()) return;
+        if (!demarre()) return;
         if (const char* avant = std::getenv("PULSE_SERVER")) m_avant = avant;
         ::setenv("PULSE_SERVER", m_adresse.constData(), 1);
         m_pret = true;
@@ -82,17 +70,27 @@ public:
             else
                 ::setenv("PULSE_SERVER", m_avant.constData(), 1);
         }
-        for (pid_t p : {m_enregistreur, m_serveur})
-            if (p > 0) {
-                ::kill(p, SIGTERM);
-                ::waitpid(p, nullptr, 0);
-            }
-        if (m_sortie >= 0) ::close(m_sortie);
+        arrete(SIGTERM);
     }
     ServeurSon(const ServeurSon&) = delete;
     ServeurSon& operator=(const ServeurSon&) = delete;
 
     bool pret() const { return m_pret; }
+
+    // The server dies at once, as in a crash: its clients' connections
+    // break. Its socket file stays behind.
+    void tue() { arrete(SIGKILL); }
+
+    // The server stops where it is (SIGSTOP), as a frozen one, and runs on.
+    void gele() { ::kill(m_serveur, SIGSTOP); }
+    void degele() { ::kill(m_serveur, SIGCONT); }
+
+    // A new server on the same socket, with its recorder; false when it did
+    // not start.
+    bool relance() {
+        arrete(SIGKILL);
+        return demarre();
+    }
 
     // The playback streams that the server has now (its sink inputs), as
     // `pactl list short sink-inputs` lists them; -1 when it cannot tell.
@@ -146,6 +144,43 @@ private:
     // the sanitizers included; each wait ends as soon as they are there.
     static constexpr int DemarrageMs = 120000;
 
+    // Starts the server on the socket, then the recorder of its null sink,
+    // and waits for the recorder's first samples.
+    bool demarre() {
+        const QString prise = QString::fromStdString(m_prise);
+        // Not the socket a killed server left behind: this one is there once
+        // the new server listens.
+        ::unlink(m_prise.c_str());
+        m_serveur = lance({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                           "--use-pid-file=no", "--log-target=stderr", "-L", "module-null-sink sink_name=nul",
+                           "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + m_prise},
+                          m_env, nullptr);
+        QElapsedTimer t;
+        t.start();
+        while (!QFileInfo::exists(prise) && t.elapsed() < DemarrageMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (m_serveur < 0 || !QFileInfo::exists(prise)) return false;
+        // The recorder of the null sink; its first samples take a while.
+        m_enregistreur =
+            lance({"parec", "--server=" + m_adresse.toStdString(), "--device=nul.monitor", "--format=s16le",
+                   "--rate=44100", "--channels=2", "--raw", "--latency-msec=20"},
+                  m_env, &m_sortie);
+        return m_enregistreur > 0 && !lis(DemarrageMs, 1).isEmpty();
+    }
+
+    // Stops the recorder and the server with `signal`, and waits for them.
+    void arrete(int signal) {
+        for (pid_t* p : {&m_enregistreur, &m_serveur})
+            if (*p > 0) {
+                ::kill(*p, signal);
+                ::kill(*p, SIGCONT); // a frozen one, too
+                ::waitpid(*p, nullptr, 0);
+                *p = -1;
+            }
+        if (m_sortie >= 0) ::close(m_sortie);
+        m_sortie = -1;
+    }
+
     // What pactl prints for `arguments` on this server; null when it fails.
     QByteArray pactl(const std::vector<std::string>& arguments) const {
         std::vector<std::string> commande{"pactl", "--server=" + m_adresse.toStdString()};
@@ -180,6 +215,8 @@ private:
         const int nul = ::open("/dev/null", O_RDWR | O_CLOEXEC);
         const pid_t p = ::fork();
         if (p == 0) {
+            // It goes with the test, even one that is killed.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             ::dup2(nul, 0);
             ::dup2(sortie ? tube[1] : nul, 1);
             ::dup2(nul, 2);
@@ -213,6 +250,7 @@ private:
 
     QTemporaryDir m_dossier;        // short: a socket's path has a limit
     std::vector<std::string> m_env; // the server's and its clients' environment
+    std::string m_prise;
     pid_t m_serveur = -1;
     pid_t m_enregistreur = -1;
     int m_sortie = -1;
