@@ -3,6 +3,7 @@
 #include "app/Cablage.h"
 #include "media/GardeFin.h"
 #include "media/HotePub.h"
+#include "media/PreparationSon.h"
 #include "media/PreparationWeb.h"
 
 #include <QApplication>
@@ -21,6 +22,9 @@ constexpr int SeuilMappage = 128 * 1024;
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // First, while this is the only thread: the environment the music's
+    // sound server reads (the game's name in a desktop's mixer).
+    prepareSon();
     // Blocks of 128 KiB and more are mapped one by one and given back to
     // the system when freed. glibc raises that threshold each time such a
     // block is freed, and the music frees and loads the samples of its

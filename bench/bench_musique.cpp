@@ -5,13 +5,16 @@
 //   - what a change of piece costs the caller (the window: caller_ms) and
 //     how long until the new piece sounds, its instruments loaded;
 //   - how long a piece takes to sound when the music is switched on again:
-//     the output, closed while the music was off, opens first (also through
-//     PulseAudio when PULSE_SERVER names a server);
+//     the output, closed while the music was off, opens first; also through
+//     a PulseAudio server (the one PULSE_SERVER names, or one of the
+//     benchmark's own), where heard_ms is the time until the server's sink
+//     plays it;
 //   - a folder of 200 pieces that are all refused (4 MiB each): the time the
 //     window spends in the music's operations (window_ms) for a click that
 //     turns the music on, against the time until the music falls silent.
 #include "BanqueSons.h"
 #include "media/SequenceurFluid.h"
+#include "tests/media/ServeurSon.h"
 #include "tests/support/Banc.h"
 
 #include <QString>
@@ -24,6 +27,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -94,9 +98,14 @@ BENCHMARK(changement)
 
 // The music switched off (its output closed), then on with the next piece.
 void rallumage(benchmark::State& state, const QStringList& pilotes) {
+    // Through PulseAudio: the server PULSE_SERVER names, or one of our own.
+    std::unique_ptr<test::ServeurSon> serveur;
     if (pilotes.contains(QStringLiteral("pulseaudio")) && qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
-        state.SkipWithError("PULSE_SERVER names no sound server");
-        return;
+        serveur = std::make_unique<test::ServeurSon>();
+        if (!serveur->pret()) {
+            state.SkipWithError("no sound server: pulseaudio and parec (pulseaudio-utils) are needed");
+            return;
+        }
     }
     SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), pilotes);
     std::uint64_t n = 0;
@@ -106,15 +115,30 @@ void rallumage(benchmark::State& state, const QStringList& pilotes) {
         state.SkipWithError("the output does not open");
         return;
     }
+    double entendu = 0;
     for (auto _ : state) {
         s.arrete();
         while (s.etat().issue != EtatMusique::Issue::Aucune)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // What the server still held of the last piece, recorded and left.
+        if (serveur) serveur->efficace(300);
         ++n;
         const auto debut = Horloge::now();
         s.joue(n, 0, piece(static_cast<int>(1 + n % 3)));
         state.SetIterationTime(secondes(premierSon(s, n) - debut));
+        if (serveur) {
+            // -60 dB: the first notes, not the noise of the silence.
+            const auto sonne = serveur->sonne(5000, 0.001);
+            if (!sonne) {
+                state.SkipWithError("the server's sink plays nothing");
+                return;
+            }
+            entendu += secondes(*sonne - debut);
+        }
     }
+    if (serveur)
+        state.counters["heard_ms"] =
+            benchmark::Counter(entendu * 1000 / static_cast<double>(state.iterations()));
 }
 BENCHMARK_CAPTURE(rallumage, silence, Silence)
     ->Name("Music/switch on after a stop to first sound")

@@ -27,6 +27,23 @@
 // callback under way, such as the first of a piece, which sends every note
 // of its first chord, reads them after they are freed.)
 //
+// The output's watch. While an output is open, the music thread wakes every
+// half second. An output of FluidSynth's whose thread has rendered nothing
+// for two seconds is lost: a sound server killed, restarted or crashed ends
+// that thread (FluidSynth's PulseAudio output ends it at its first failed
+// write). It is closed, with one line on standard error, and the piece goes
+// on at its pace through the first output of the list that opens then, the
+// silent one at worst. While the silent output stands in for better ones
+// that failed, they are tried again at the start of each piece and every
+// few seconds, so that the sound comes back by itself with its server.
+// FluidSynth's errors on the output's thread are told from the music
+// thread at its next wake, or in the line that tells the loss they caused.
+// A sound server that is frozen rather than gone holds the output's thread
+// inside its write: the output counts as lost all the same, and closing it
+// waits for that thread, so the music thread is held there until the server
+// runs again; it then opens an output again and the piece goes on. The
+// window does not wait for it, nor does the quit (below).
+//
 // Instruments. The soundfont's samples are loaded preset by preset, as the
 // channels choose them (media/SynthFluid.h): a General MIDI soundfont of
 // 150 MB costs the few instruments a piece plays. The music thread gives
@@ -46,6 +63,7 @@
 #include "window/Signale.h"
 
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 #include <atomic>
@@ -54,9 +72,11 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <malloc.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace korvand {
@@ -75,23 +95,54 @@ constexpr auto RetardMax = 1s;
 // may overflow the voices at every period with the same message.
 constexpr int MessagesMax = 100;
 
+// The audio outputs' period, in frames. Through a sound server each period
+// costs wake-ups of the output's thread, of the sound library's and of the
+// server: at FluidSynth's default of 64 frames (1.5 ms at 44.1 kHz) the game
+// and its server took 18 to 47 times what the game takes through the silent
+// output (scripts/mesure-repos.sh --pulse, on two cores); at 2048 frames,
+// still 4 to 5 times with the lightest piece; at 4096 frames (93 ms), about
+// twice (1.0 to 3.3 times in 16 runs of 17, once 5.6). The music switched
+// on still sounds within 25 ms (make bench): the server plays a new
+// stream's first period as soon as it has it. A change of piece comes after
+// what the server holds, one period at most. The player is timed by the
+// samples rendered, in steps of 64 frames whatever the period, so the
+// pieces keep their timing. ALSA's buffer holds two periods.
+constexpr int PeriodeSortie = 4096;
+constexpr int PeriodesAlsa = 2;
+// The watch of an open output: how often the music thread wakes, how long
+// an output of FluidSynth's may render nothing before it counts as lost
+// (some twenty periods: a loaded machine does not starve a live output that
+// long), and how often the better outputs are tried again while the silent
+// one stands in for them (a failed try of PulseAudio and ALSA, with no
+// server and no card, costs the game 1 to 1.5 ms of processor time).
+constexpr auto Veille = 500ms;
+constexpr auto SilenceMax = 2s;
+constexpr auto EssaiSuivant = 3s;
+
 // The music threads still running, those left at quit included.
 std::atomic<int> g_fils{0};
 
 // FluidSynth's log. While the output is being probed, failures are expected
 // (no sound server, no sound card): the last error is kept for our own line
 // and nothing is printed. Afterwards an error is a real problem: one line,
-// once per run for each message.
+// once per run for each message. On an output's thread, the errors are kept
+// for the music thread (SequenceurFluid::Fil::surveille).
 thread_local bool t_preparation = false;
 thread_local QString t_derniereErreur;
 
-void journalFluid(int niveau, const char* message, void*) {
-    if (niveau > FLUID_ERR) return;
-    const QString texte = QString::fromLocal8Bit(message);
-    if (t_preparation) {
-        t_derniereErreur = texte;
-        return;
+struct ErreursSortie {
+    std::mutex mutex;
+    QStringList textes;
+
+    QStringList prends() {
+        std::lock_guard verrou(mutex);
+        return std::exchange(textes, {});
     }
+};
+// Set by the output's thread in each period it renders.
+thread_local ErreursSortie* t_erreursSortie = nullptr;
+
+void ditFluid(const QString& texte) {
     static std::mutex mutex;
     static QSet<QString> dits;
     {
@@ -102,6 +153,21 @@ void journalFluid(int niveau, const char* message, void*) {
     signale(QStringLiteral("fluidsynth: %1").arg(texte));
 }
 
+void journalFluid(int niveau, const char* message, void*) {
+    if (niveau > FLUID_ERR) return;
+    const QString texte = QString::fromLocal8Bit(message);
+    if (t_preparation) {
+        t_derniereErreur = texte;
+        return;
+    }
+    if (ErreursSortie* e = t_erreursSortie) {
+        std::lock_guard verrou(e->mutex);
+        if (!e->textes.contains(texte) && e->textes.size() < MessagesMax) e->textes << texte;
+        return;
+    }
+    ditFluid(texte);
+}
+
 // The ALSA library prints every failed probe of a card that is not there.
 void alsaMuette(const char*, int, const char*, int, const char*, ...) {}
 
@@ -110,7 +176,10 @@ void alsaMuette(const char*, int, const char*, int, const char*, ...) {}
 class SortieMuette {
 public:
     SortieMuette(fluid_audio_func_t rendu, void* donnees, double frequence)
-        : m_thread([this, rendu, donnees, frequence] { tourne(rendu, donnees, frequence); }) {}
+        : m_thread([this, rendu, donnees, frequence] {
+              ::pthread_setname_np(::pthread_self(), "sortie-muette");
+              tourne(rendu, donnees, frequence);
+          }) {}
     ~SortieMuette() {
         {
             std::lock_guard verrou(m_mutex);
@@ -181,6 +250,7 @@ struct SequenceurFluid::Fil {
     std::atomic<bool> fini{false}; // the player has played the whole piece
     std::atomic<float> crete{0.f};
     std::atomic<std::uint64_t> periodes{0}; // rendered since the start
+    ErreursSortie erreursSortie;            // FluidSynth's, on the output's thread
 
     // ---- the music thread's own ----
     QString soundfont;
@@ -193,13 +263,28 @@ struct SequenceurFluid::Fil {
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* sortie = nullptr;
     std::unique_ptr<SortieMuette> silence;
-    int banque = -1; // the soundfont's descriptor, read while the synthesizer lives
+    qsizetype rang = -1; // the output in use, in `pilotes`
+    int banque = -1;     // the soundfont's descriptor, read while the synthesizer lives
+    // The watch: when it wakes next; the periods rendered when it last saw
+    // them change, and when; when the better outputs are tried next.
+    Horloge::time_point veille;
+    std::uint64_t periodesVues = 0;
+    Horloge::time_point vues;
+    Horloge::time_point essai;
+    QStringList erreursVues; // FluidSynth's on the output's thread, not told yet
 
     void tourne();
     void joueMorceau(const Demande& d);
     void prepareSynthe();
     void ouvreSortie();
+    qsizetype essaieSorties(qsizetype jusqua, QStringList& essais);
+    void adopte(qsizetype choisi);
+    void essaieMieux();
+    void surveille();
+    void perdSortie();
     void fermeSortie();
+    // The silent output stands in for better ones that failed.
+    bool enRepli() const { return silence && rang > 0; }
     void arreteLecteur();
     void detruit();
     // A request or the end has come since the one under way was taken up.
@@ -219,7 +304,22 @@ void SequenceurFluid::Fil::tourne() {
         std::optional<Demande> d;
         {
             std::unique_lock verrou(mutex);
-            reveil.wait(verrou, [this] { return fin || demande || arret; });
+            const auto attendue = [this] { return fin || demande || arret; };
+            if (sortie || silence) {
+                // At its time even while requests come one after another.
+                if (!attendue() && !reveil.wait_until(verrou, veille, attendue)) {
+                    verrou.unlock();
+                    surveille();
+                    continue;
+                }
+                if (!fin && Horloge::now() >= veille) {
+                    verrou.unlock();
+                    surveille();
+                    continue;
+                }
+            } else {
+                reveil.wait(verrou, attendue);
+            }
             if (fin) break;
             d = std::exchange(demande, std::nullopt);
             arret = false;
@@ -274,7 +374,13 @@ void SequenceurFluid::Fil::joueMorceau(const Demande& d) {
             detruit();
             return;
         }
+    } else if (enRepli()) {
+        essaieMieux();
+        if (fin) return;
     }
+    // A stop or another piece asked for while the output opened (a sound
+    // server may take its time to answer): this piece would stop at once.
+    if (remplacee()) return;
     {
         std::lock_guard verrou(rendu);
         lecteur = nouveauLecteur(*fl, synth, octets);
@@ -317,7 +423,16 @@ void SequenceurFluid::Fil::prepareSynthe() {
         });
         t_preparation = true;
         reglages = reglagesSynthe(*fl);
-        if (reglages) synth = fl->new_fluid_synth(reglages);
+        if (reglages) {
+            fl->fluid_settings_setint(reglages, "audio.period-size", PeriodeSortie);
+            fl->fluid_settings_setint(reglages, "audio.periods", PeriodesAlsa);
+            // FluidSynth would set the stream's role in the environment,
+            // on this thread, each time it opens its PulseAudio output:
+            // the program sets it once, before any thread starts
+            // (media/PreparationSon.h).
+            fl->fluid_settings_setstr(reglages, "audio.pulseaudio.media-role", "");
+            synth = fl->new_fluid_synth(reglages);
+        }
         if (!synth) {
             echec = QStringLiteral("the synthesizer cannot start");
         } else if (!fin) {
@@ -332,44 +447,68 @@ void SequenceurFluid::Fil::prepareSynthe() {
     if (!echec.isEmpty()) detruit(); // nothing will play
 }
 
-// The first audio output of `pilotes` that opens, with the ALSA library and
-// FluidSynth's log kept quiet meanwhile: the failures of the outputs tried
-// are expected. Falling back on the silent output says once a run that the
-// music cannot be heard.
+// The first audio output of `pilotes` that opens. Falling back on the
+// silent output says once a run that the music cannot be heard.
 void SequenceurFluid::Fil::ouvreSortie() {
-    t_preparation = true;
     QStringList essais;
+    const qsizetype choisi = essaieSorties(pilotes.size(), essais);
+    if (fin) return;
+    if (choisi < 0) {
+        echec = QStringLiteral("no audio output: %1").arg(essais.join(QStringLiteral(", ")));
+        return;
+    }
+    adopte(choisi);
+    if (silence && !essais.isEmpty() && !ditMuette) {
+        ditMuette = true;
+        signale(QStringLiteral("the music cannot be heard: no sound output (%1)")
+                    .arg(essais.join(QStringLiteral(", "))));
+    }
+}
+
+// Opens the first of the outputs of `pilotes` before `jusqua` that opens,
+// with the ALSA library and FluidSynth's log kept quiet meanwhile: the
+// failures of the outputs tried are expected; each is added to `essais`.
+// Its index, or -1.
+qsizetype SequenceurFluid::Fil::essaieSorties(qsizetype jusqua, QStringList& essais) {
+    t_preparation = true;
     if (fl->snd_lib_error_set_handler) fl->snd_lib_error_set_handler(alsaMuette);
-    QString choisi;
-    for (const QString& p : pilotes) {
-        if (fin) break;
+    qsizetype choisi = -1;
+    for (qsizetype i = 0; i < jusqua && !fin; ++i) {
+        const QString& p = pilotes[i];
         if (p == QLatin1String(Silence)) {
             double frequence = 44100;
             fl->fluid_settings_getnum(reglages, "synth.sample-rate", &frequence);
             silence = std::make_unique<SortieMuette>(rendPeriode, this, frequence);
-            choisi = p;
+            choisi = i;
             break;
         }
         fl->fluid_settings_setstr(reglages, "audio.driver", p.toLatin1().constData());
         t_derniereErreur.clear();
         sortie = fl->new_fluid_audio_driver2(reglages, rendPeriode, this);
         if (sortie) {
-            choisi = p;
+            choisi = i;
             break;
         }
         essais << QStringLiteral("%1 (%2)").arg(p, t_derniereErreur);
     }
     if (fl->snd_lib_error_set_handler) fl->snd_lib_error_set_handler(nullptr);
     t_preparation = false;
-    if (fin) return;
-    if (choisi.isEmpty()) {
-        echec = QStringLiteral("no audio output: %1").arg(essais.join(QStringLiteral(", ")));
-        return;
-    }
+    return choisi;
+}
+
+// The output `choisi`, just opened, is the one in use: published, watched
+// from now on, and given the effects when someone hears it.
+void SequenceurFluid::Fil::adopte(qsizetype choisi) {
+    rang = choisi;
     {
         std::lock_guard verrou(mutex);
-        pilote = choisi;
+        pilote = pilotes[choisi];
     }
+    const auto maintenant = Horloge::now();
+    veille = maintenant + Veille;
+    periodesVues = periodes;
+    vues = maintenant;
+    essai = maintenant + EssaiSuivant;
     // Nobody hears the silent output: it spares the effects, a third of the
     // work. An output opened later, once a sound server is there, has them.
     int reverb = 1, chorus = 1;
@@ -377,11 +516,74 @@ void SequenceurFluid::Fil::ouvreSortie() {
     fl->fluid_settings_getint(reglages, "synth.chorus.active", &chorus);
     fl->fluid_synth_reverb_on(synth, -1, silence ? 0 : reverb);
     fl->fluid_synth_chorus_on(synth, -1, silence ? 0 : chorus);
-    if (silence && !essais.isEmpty() && !ditMuette) {
-        ditMuette = true;
-        signale(QStringLiteral("the music cannot be heard: no sound output (%1)")
-                    .arg(essais.join(QStringLiteral(", "))));
+}
+
+// While the silent output stands in for them, the better outputs again;
+// the silent one plays on meanwhile, and stops once one of them opens.
+void SequenceurFluid::Fil::essaieMieux() {
+    QStringList essais;
+    const qsizetype choisi = essaieSorties(rang, essais);
+    if (choisi < 0) {
+        essai = Horloge::now() + EssaiSuivant;
+        return;
     }
+    silence.reset();
+    adopte(choisi);
+}
+
+// The music thread's watch of the open output, every `Veille`.
+// The errors of the output's thread are told once it has rendered again
+// since they came; those of an output that stopped after them are kept for
+// the line that tells its loss.
+void SequenceurFluid::Fil::surveille() {
+    const auto maintenant = Horloge::now();
+    veille = maintenant + Veille;
+    const QStringList anciennes = std::exchange(erreursVues, erreursSortie.prends());
+    if (const std::uint64_t n = periodes; n != periodesVues) {
+        periodesVues = n;
+        vues = maintenant;
+        for (const QString& e : anciennes)
+            ditFluid(e);
+    } else {
+        erreursVues = anciennes + erreursVues;
+        if (sortie && maintenant - vues >= SilenceMax) {
+            perdSortie();
+            return;
+        }
+    }
+    if (enRepli() && maintenant >= essai) essaieMieux();
+}
+
+// The output renders no more: closed, and the piece goes on through the
+// first output that opens now. Closing it waits for its thread, which a
+// frozen sound server holds until it runs again.
+void SequenceurFluid::Fil::perdSortie() {
+    const QStringList erreurs = std::exchange(erreursVues, {}) + erreursSortie.prends();
+    const QString pourquoi =
+        erreurs.isEmpty() ? QStringLiteral("nothing rendered for %1 s")
+                                .arg(std::chrono::duration_cast<std::chrono::seconds>(SilenceMax).count())
+                          : erreurs.join(QStringLiteral("; "));
+    signale(
+        QStringLiteral("the music lost its sound output (%1: %2); it goes on through the next one that opens")
+            .arg(pilotes[rang], pourquoi));
+    fermeSortie();
+    if (fin) return;
+    ouvreSortie();
+    if (fin || echec.isEmpty()) return;
+    // No output at all: the piece cannot go on, nor any other.
+    arreteLecteur();
+    detruit();
+    bool jouait = false;
+    {
+        std::lock_guard verrou(mutex);
+        jouait = publie.issue == EtatMusique::Issue::Joue;
+        if (jouait) {
+            publie.issue = EtatMusique::Issue::Indisponible;
+            publie.raison = echec;
+        }
+    }
+    std::lock_guard verrou(mutexAvis);
+    if (jouait && avis) avis();
 }
 
 // Its thread renders with the synthesizer: it is stopped without `rendu`
@@ -390,7 +592,10 @@ void SequenceurFluid::Fil::fermeSortie() {
     silence.reset();
     if (sortie) fl->delete_fluid_audio_driver(sortie);
     sortie = nullptr;
+    rang = -1;
     crete = 0;
+    for (const QString& e : std::exchange(erreursVues, {}) + erreursSortie.prends())
+        ditFluid(e);
 }
 
 void SequenceurFluid::Fil::arreteLecteur() {
@@ -420,6 +625,7 @@ void SequenceurFluid::Fil::detruit() {
 
 int SequenceurFluid::Fil::rendPeriode(void* donnees, int n, int, float*[], int nout, float* out[]) {
     auto* f = static_cast<Fil*>(donnees);
+    t_erreursSortie = &f->erreursSortie;
     if (nout < 2) return FLUID_FAILED;
     std::lock_guard verrou(f->rendu);
     const int r = rendsPeriode(*f->fl, f->synth, n, out[0], out[1]);
@@ -447,6 +653,8 @@ SequenceurFluid::SequenceurFluid(const QString& soundfont, const QStringList& pi
     m_fil->pilotes = pilotes;
     ++g_fils;
     m_thread = std::thread([fil = m_fil] {
+        // As the system's tools show it, beside FluidSynth's "pulse-audio".
+        ::pthread_setname_np(::pthread_self(), "musique");
         fil->tourne();
         --g_fils;
     });

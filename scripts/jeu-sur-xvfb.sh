@@ -15,6 +15,7 @@ arrete() {
 # display number there, and points DISPLAY at it.
 demarre_xvfb() {
     local dossier=$1
+    rm -f "$dossier/affichage" # a display number told to an earlier run
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dossier/affichage" 2>/dev/null &
     xvfb=$!
     while [ ! -s "$dossier/affichage" ]; do sleep 0.05; done

@@ -1,7 +1,8 @@
 // A real PulseAudio server of the test's own: no sound card behind it, a
 // null sink whose monitor is recorded, and a Unix socket in a folder of the
 // test's, where PULSE_SERVER sends PulseAudio's clients while the object
-// lives. Nothing listens on the network.
+// lives. Nothing listens on the network. The test may kill the server, as a
+// crash would, and start it again on the same socket.
 //
 // The server and its recorder are started with fork() and exec, not with
 // QProcess, whose child shares the test's memory until it execs: under
@@ -19,6 +20,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,23 +56,9 @@ public:
         for (const char* nom : {"HOME=", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME="})
             env.push_back(nom + dossier.toStdString());
         m_env = env;
-        m_serveur =
-            lance({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                   "--use-pid-file=no", "--log-target=stderr", "-L", "module-null-sink sink_name=nul", "-L",
-                   "module-native-protocol-unix auth-anonymous=1 socket=" + prise.toStdString()},
-                  env, nullptr);
-        QElapsedTimer t;
-        t.start();
-        while (!QFileInfo::exists(QFile::decodeName(prise)) && t.elapsed() < DemarrageMs)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (m_serveur < 0 || !QFileInfo::exists(QFile::decodeName(prise))) return;
+        m_prise = prise.toStdString();
         m_adresse = "unix:" + prise;
-        // The recorder of the null sink; its first samples take a while.
-        m_enregistreur =
-            lance({"parec", "--server=" + m_adresse.toStdString(), "--device=nul.monitor", "--format=s16le",
-                   "--rate=44100", "--channels=2", "--raw", "--latency-msec=20"},
-                  env, &m_sortie);
-        if (m_enregistreur < 0 || lis(DemarrageMs, 1).isEmpty()) return;
+        if (!demarre()) return;
         if (const char* avant = std::getenv("PULSE_SERVER")) m_avant = avant;
         ::setenv("PULSE_SERVER", m_adresse.constData(), 1);
         m_pret = true;
@@ -81,34 +70,38 @@ public:
             else
                 ::setenv("PULSE_SERVER", m_avant.constData(), 1);
         }
-        for (pid_t p : {m_enregistreur, m_serveur})
-            if (p > 0) {
-                ::kill(p, SIGTERM);
-                ::waitpid(p, nullptr, 0);
-            }
-        if (m_sortie >= 0) ::close(m_sortie);
+        arrete(SIGTERM);
     }
     ServeurSon(const ServeurSon&) = delete;
     ServeurSon& operator=(const ServeurSon&) = delete;
 
     bool pret() const { return m_pret; }
 
+    // The server dies at once, as in a crash: its clients' connections
+    // break. Its socket file stays behind.
+    void tue() { arrete(SIGKILL); }
+
+    // The server stops where it is (SIGSTOP), as a frozen one, and runs on.
+    void gele() { ::kill(m_serveur, SIGSTOP); }
+    void degele() { ::kill(m_serveur, SIGCONT); }
+
+    // A new server on the same socket, with its recorder; false when it did
+    // not start.
+    bool relance() {
+        arrete(SIGKILL);
+        return demarre();
+    }
+
     // The playback streams that the server has now (its sink inputs), as
     // `pactl list short sink-inputs` lists them; -1 when it cannot tell.
     int flux() const {
-        int sortie = -1;
-        const pid_t p = lance(
-            {"pactl", "--server=" + m_adresse.toStdString(), "list", "short", "sink-inputs"}, m_env, &sortie);
-        if (p < 0) return -1;
-        QByteArray liste;
-        char tampon[4096];
-        for (ssize_t n; (n = ::read(sortie, tampon, sizeof tampon)) > 0;)
-            liste.append(tampon, static_cast<qsizetype>(n));
-        ::close(sortie);
-        int statut = 0;
-        if (::waitpid(p, &statut, 0) != p || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0) return -1;
-        return static_cast<int>(liste.count('\n'));
+        const QByteArray liste = pactl({"list", "short", "sink-inputs"});
+        return liste.isNull() ? -1 : static_cast<int>(liste.count('\n'));
     }
+
+    // The playback streams in full, with their properties, as `pactl list
+    // sink-inputs` gives them; null when it cannot tell.
+    QByteArray fluxDetailles() const { return pactl({"list", "sink-inputs"}); }
 
     // The root mean square of what the null sink plays in the next `ms`
     // milliseconds, full scale 1; -1 when nothing was recorded.
@@ -126,10 +119,84 @@ public:
         return std::sqrt(somme / static_cast<double>(n)) / 32768;
     }
 
+    // Waits at most `ms` for the null sink to play a sample louder than
+    // `seuil` (full scale 1), from what the recorder holds now on; when it
+    // was read, or none. The recorder reads the sink every 20 ms: that much
+    // later than the sink played it, and later still when it had come
+    // before the call.
+    std::optional<std::chrono::steady_clock::time_point> sonne(int ms, double seuil) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        QByteArray octets;
+        qsizetype lus = 0; // bytes looked at, a whole number of samples
+        while (std::chrono::steady_clock::now() < limite) {
+            octets += lis(10, 1 << 16);
+            for (; lus + 2 <= octets.size(); lus += 2) {
+                std::int16_t e;
+                std::memcpy(&e, octets.constData() + lus, 2);
+                if (std::abs(static_cast<double>(e)) > seuil * 32768) return std::chrono::steady_clock::now();
+            }
+        }
+        return std::nullopt;
+    }
+
 private:
     // The server and its recorder start within this, a loaded machine under
     // the sanitizers included; each wait ends as soon as they are there.
     static constexpr int DemarrageMs = 120000;
+
+    // Starts the server on the socket, then the recorder of its null sink,
+    // and waits for the recorder's first samples.
+    bool demarre() {
+        const QString prise = QString::fromStdString(m_prise);
+        // Not the socket a killed server left behind: this one is there once
+        // the new server listens.
+        ::unlink(m_prise.c_str());
+        m_serveur = lance({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                           "--use-pid-file=no", "--log-target=stderr", "-L", "module-null-sink sink_name=nul",
+                           "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + m_prise},
+                          m_env, nullptr);
+        QElapsedTimer t;
+        t.start();
+        while (!QFileInfo::exists(prise) && t.elapsed() < DemarrageMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (m_serveur < 0 || !QFileInfo::exists(prise)) return false;
+        // The recorder of the null sink; its first samples take a while.
+        m_enregistreur =
+            lance({"parec", "--server=" + m_adresse.toStdString(), "--device=nul.monitor", "--format=s16le",
+                   "--rate=44100", "--channels=2", "--raw", "--latency-msec=20"},
+                  m_env, &m_sortie);
+        return m_enregistreur > 0 && !lis(DemarrageMs, 1).isEmpty();
+    }
+
+    // Stops the recorder and the server with `signal`, and waits for them.
+    void arrete(int signal) {
+        for (pid_t* p : {&m_enregistreur, &m_serveur})
+            if (*p > 0) {
+                ::kill(*p, signal);
+                ::kill(*p, SIGCONT); // a frozen one, too
+                ::waitpid(*p, nullptr, 0);
+                *p = -1;
+            }
+        if (m_sortie >= 0) ::close(m_sortie);
+        m_sortie = -1;
+    }
+
+    // What pactl prints for `arguments` on this server; null when it fails.
+    QByteArray pactl(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> commande{"pactl", "--server=" + m_adresse.toStdString()};
+        commande.insert(commande.end(), arguments.begin(), arguments.end());
+        int sortie = -1;
+        const pid_t p = lance(commande, m_env, &sortie);
+        if (p < 0) return {};
+        QByteArray texte("");
+        char tampon[4096];
+        for (ssize_t n; (n = ::read(sortie, tampon, sizeof tampon)) > 0;)
+            texte.append(tampon, static_cast<qsizetype>(n));
+        ::close(sortie);
+        int statut = 0;
+        if (::waitpid(p, &statut, 0) != p || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0) return {};
+        return texte;
+    }
 
     // Starts `arguments` (the program looked up in PATH) with `env`; with
     // `sortie`, its standard output is a pipe read there. Its standard error
@@ -148,6 +215,8 @@ private:
         const int nul = ::open("/dev/null", O_RDWR | O_CLOEXEC);
         const pid_t p = ::fork();
         if (p == 0) {
+            // It goes with the test, even one that is killed.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             ::dup2(nul, 0);
             ::dup2(sortie ? tube[1] : nul, 1);
             ::dup2(nul, 2);
@@ -181,6 +250,7 @@ private:
 
     QTemporaryDir m_dossier;        // short: a socket's path has a limit
     std::vector<std::string> m_env; // the server's and its clients' environment
+    std::string m_prise;
     pid_t m_serveur = -1;
     pid_t m_enregistreur = -1;
     int m_sortie = -1;

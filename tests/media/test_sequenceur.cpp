@@ -6,8 +6,12 @@
 // The waits are for exact conditions and end as soon as they hold; their
 // limit is far above what a loaded machine under the sanitizers takes. Only
 // the waits that show that something does not happen are short and fixed.
+// A time the design promises (the quit's tenth of a second) is held with a
+// bound of a few seconds: generous on a loaded machine, yet a quit that
+// waited for its music thread would pass it.
 #include "BanqueSons.h"
 #include "media/Midi.h"
+#include "media/PreparationSon.h"
 #include "media/SequenceurFluid.h"
 #include "media/SynthFluid.h"
 #include "tests/media/ServeurSon.h"
@@ -30,10 +34,12 @@
 #include <cmath>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <random>
 #include <thread>
+#include <utility>
 
 using namespace korvand;
 using korvand::test::ServeurSon;
@@ -45,7 +51,9 @@ constexpr int Division = 480;
 constexpr int AttenteLongue = 120000; // ms, for an exact condition
 constexpr std::chrono::milliseconds FinLongue{AttenteLongue};
 constexpr int AttenteCalme = 300; // ms, to show that nothing happens
+constexpr int QuitteMax = 3000;   // ms, for libere()'s tenth of a second
 const QStringList Silence{QLatin1String(SequenceurFluid::Silence)};
+const QStringList ServeurPuisSilence{QStringLiteral("pulseaudio"), QLatin1String(SequenceurFluid::Silence)};
 
 // Polls `condition` every `pas` ms for at most `ms`.
 bool attend(int ms, const std::function<bool()>& condition, int pas = 10) {
@@ -58,6 +66,18 @@ bool attend(int ms, const std::function<bool()>& condition, int pas = 10) {
     return true;
 }
 
+// Runs `f` when it goes out of scope.
+class ALaSortie {
+public:
+    explicit ALaSortie(std::function<void()> f) : m_f(std::move(f)) {}
+    ~ALaSortie() { m_f(); }
+    ALaSortie(const ALaSortie&) = delete;
+    ALaSortie& operator=(const ALaSortie&) = delete;
+
+private:
+    std::function<void()> m_f;
+};
+
 // The answer to request `demande`, once it comes (an empty answer if it
 // does not).
 EtatMusique reponse(const SequenceurFluid& s, std::uint64_t demande, int ms = AttenteLongue) {
@@ -67,6 +87,36 @@ EtatMusique reponse(const SequenceurFluid& s, std::uint64_t demande, int ms = At
         return e.demande == demande && e.issue != EtatMusique::Issue::Aucune;
     });
     return e.demande == demande ? e : EtatMusique{};
+}
+
+// Standard error, captured while it lives: an early return ends the
+// capture too.
+class Erreurs {
+public:
+    Erreurs() { testing::internal::CaptureStderr(); }
+    ~Erreurs() {
+        if (!m_lues) testing::internal::GetCapturedStderr();
+    }
+    Erreurs(const Erreurs&) = delete;
+    Erreurs& operator=(const Erreurs&) = delete;
+
+    // Its lines so far; the capture ends.
+    QStringList lignes() {
+        m_lues = true;
+        return QString::fromStdString(testing::internal::GetCapturedStderr())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    bool m_lues = false;
+};
+
+// For attend(): true once no period was rendered since the last call.
+std::function<bool()> immobile(const SequenceurFluid& s) {
+    return [&s, vues = s.periodes()]() mutable {
+        const std::uint64_t n = s.periodes();
+        return std::exchange(vues, n) == n;
+    };
 }
 
 class Sequenceur : public ::testing::Test {
@@ -130,7 +180,9 @@ TEST_F(Sequenceur, APiecePlaysToItsLengthAndThenReportsIt) {
     EXPECT_EQ(s.etat().position, o.longueur); // and stays there
     EXPECT_EQ(avis, 1);                       // the end is read, not told
     // An idle music thread ends as soon as it is asked to.
+    t.restart();
     EXPECT_TRUE(s.libere(FinLongue));
+    EXPECT_LT(t.elapsed(), QuitteMax);
     EXPECT_EQ(SequenceurFluid::filsEnCours(), 0);
 }
 
@@ -139,6 +191,7 @@ TEST_F(Sequenceur, APiecePlaysToItsLengthAndThenReportsIt) {
 TEST_F(Sequenceur, ThroughASoundServerThePieceIsHeardAndAStopSilencesIt) {
     ServeurSon serveur;
     ASSERT_TRUE(serveur.pret()) << "pulseaudio and parec (pulseaudio-utils) are needed";
+    Erreurs erreurs;
     SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), {QStringLiteral("pulseaudio")});
     s.joue(1, 0, ecritPiece(QStringLiteral("longue.mid"), 40)); // 20 s
     const EtatMusique o = reponse(s, 1);
@@ -159,6 +212,281 @@ TEST_F(Sequenceur, ThroughASoundServerThePieceIsHeardAndAStopSilencesIt) {
     ASSERT_EQ(reponse(s, 2).issue, EtatMusique::Issue::Joue);
     EXPECT_EQ(serveur.flux(), 1);
     EXPECT_GT(serveur.efficace(1500), 0.01);
+    // Nothing said: an output that plays is never taken for a lost one.
+    const QStringList dites = erreurs.lignes();
+    EXPECT_TRUE(dites.isEmpty()) << dites.join(QLatin1Char('\n')).toStdString();
+}
+
+// ---- through a sound server of the test's own ----
+
+// Through a PulseAudio server of the test's own, which the test may kill,
+// freeze and start again.
+class SurServeurSon : public Sequenceur {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_serveur.pret()) << "pulseaudio and parec (pulseaudio-utils) are needed";
+    }
+
+    ServeurSon m_serveur;
+};
+
+// A desktop's mixer lists the music's stream under the game's name, with
+// the role of music, unless the user named them.
+TEST_F(SurServeurSon, TheSoundServerListsTheMusicUnderTheGamesNameUnlessTheUserNamedIt) {
+    // prepareSon() changes the environment: no other thread may read it.
+    ASSERT_TRUE(attend(AttenteLongue, [] { return SequenceurFluid::filsEnCours() == 0; }));
+    const QByteArray piece = ecritPiece(QStringLiteral("longue.mid"), 40);
+    const char* const variables[] = {"PULSE_PROP_OVERRIDE_application.name", "PULSE_PROP_application.name",
+                                     "PULSE_PROP_media.role"};
+    std::vector<std::pair<const char*, QByteArray>> avant;
+    for (const char* v : variables)
+        if (qEnvironmentVariableIsSet(v)) avant.emplace_back(v, qgetenv(v));
+    const struct {
+        const char* variable; // the user's, or none
+        const char* valeur;
+        const char* nom; // what the server lists
+        const char* role;
+    } cas[] = {
+        {nullptr, nullptr, "KORVAND", "music"},
+        {"PULSE_PROP_OVERRIDE_application.name", "Moi", "Moi", "music"},
+        {"PULSE_PROP_application.name", "Moi", "Moi", "music"},
+        {"PULSE_PROP_media.role", "game", "KORVAND", "game"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.variable ? c.variable : "nothing set");
+        for (const char* v : variables)
+            qunsetenv(v);
+        if (c.variable) qputenv(c.variable, c.valeur);
+        prepareSon();
+        if (c.variable) {
+            EXPECT_EQ(qgetenv(c.variable), c.valeur); // left as it was
+        }
+        SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), {QStringLiteral("pulseaudio")});
+        s.joue(1, 0, piece);
+        ASSERT_EQ(reponse(s, 1).issue, EtatMusique::Issue::Joue);
+        const QByteArray flux = m_serveur.fluxDetailles();
+        EXPECT_TRUE(flux.contains(QByteArray("application.name = \"") + c.nom + '"')) << flux.toStdString();
+        EXPECT_TRUE(flux.contains(QByteArray("media.role = \"") + c.role + '"')) << flux.toStdString();
+    }
+    for (const char* v : variables)
+        qunsetenv(v);
+    for (const auto& [v, valeur] : avant)
+        qputenv(v, valeur);
+}
+
+// ---- the sound server goes, freezes, and comes back ----
+
+// The loss of an output is noticed within 2.5 s (a look every half second
+// at periods that stopped for two); the piece then goes on at its pace. A
+// generous margin on a loaded machine, far below a piece that stops for
+// good.
+constexpr int PerteMax = 15000; // ms
+
+// The server killed during a piece: the piece ends as it would have, a few
+// seconds late at most, through the silent output; one line tells the loss,
+// with FluidSynth's reason, and one that the music cannot be heard.
+TEST_F(SurServeurSon, ASoundServerKilledDuringAPieceLeavesThePieceToEndOnTime) {
+    const QByteArray piece = ecritPiece(QStringLiteral("huit.mid"), 16); // 8 s
+    Erreurs erreurs;
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), ServeurPuisSilence);
+    s.joue(1, 0, piece);
+    const EtatMusique o = reponse(s, 1);
+    QElapsedTimer t;
+    t.start();
+    ASSERT_EQ(o.issue, EtatMusique::Issue::Joue) << o.raison.toStdString();
+    ASSERT_EQ(s.pilote().toStdString(), "pulseaudio");
+    ASSERT_TRUE(attend(AttenteLongue, [&] { return s.etat().position > Division; }));
+    m_serveur.tue();
+
+    ASSERT_TRUE(attend(AttenteLongue, [&] { return s.etat().position == o.longueur; }))
+        << "the piece stopped at " << s.etat().position << " of " << o.longueur;
+    EXPECT_GE(t.elapsed(), 7500); // at its pace (an output renders a little ahead)
+    EXPECT_LT(t.elapsed(), 8000 + PerteMax);
+    EXPECT_EQ(s.pilote().toStdString(), SequenceurFluid::Silence); // in use well before the end
+    const QStringList dites = erreurs.lignes();
+    ASSERT_EQ(dites.size(), 2) << dites.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dites[0].contains(QStringLiteral("lost its sound output (pulseaudio: ")))
+        << dites[0].toStdString();
+    EXPECT_TRUE(dites[1].contains(QStringLiteral("cannot be heard"))) << dites[1].toStdString();
+}
+
+// With no other output to open (no silent one in the list), the piece
+// cannot go on: its answer turns to "unavailable", with the reason, and
+// whoever asked is told, as of any answer; so are the next pieces.
+TEST_F(SurServeurSon, ASoundServerKilledWithNoOtherOutputMakesTheMusicUnavailable) {
+    const QByteArray piece = ecritPiece(QStringLiteral("longue.mid"), 40);
+    Erreurs erreurs;
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), {QStringLiteral("pulseaudio")});
+    std::atomic<int> avis{0};
+    s.setAvis([&avis] { ++avis; });
+    s.joue(1, 0, piece);
+    ASSERT_EQ(reponse(s, 1).issue, EtatMusique::Issue::Joue);
+    ASSERT_TRUE(attend(AttenteLongue, [&] { return avis == 1; }));
+    m_serveur.tue();
+    QElapsedTimer t;
+    t.start();
+
+    ASSERT_TRUE(attend(AttenteLongue, [&] { return s.etat().issue == EtatMusique::Issue::Indisponible; }));
+    EXPECT_LT(t.elapsed(), PerteMax);
+    const EtatMusique o = s.etat();
+    EXPECT_EQ(o.demande, 1u);
+    EXPECT_TRUE(o.raison.startsWith(QStringLiteral("no audio output: pulseaudio"))) << o.raison.toStdString();
+    EXPECT_TRUE(attend(AttenteLongue, [&] { return avis == 2; }));
+    s.joue(2, 0, piece);
+    EXPECT_EQ(reponse(s, 2).issue, EtatMusique::Issue::Indisponible);
+    const QStringList dites = erreurs.lignes();
+    ASSERT_EQ(dites.size(), 1) << dites.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dites[0].contains(QStringLiteral("lost its sound output (pulseaudio: ")))
+        << dites[0].toStdString();
+}
+
+// The music on the silent output because its server is gone: once the
+// server is back, the sound comes back through it with the next piece, at
+// once, and sooner, by itself, during the piece that plays. Whether the
+// server went during a piece or was not there when the music started, the
+// music said once that it cannot be heard, and nothing else but the loss.
+TEST_F(SurServeurSon, TheSoundComesBackWithItsServer) {
+    const QByteArray longue = ecritPiece(QStringLiteral("longue.mid"), 120); // 60 s
+    const QByteArray suivante = ecritPiece(QStringLiteral("suivante.mid"), 40);
+    const auto essaie = [&](bool auDepart) {
+        SCOPED_TRACE(auDepart ? "down when the music starts, back during the piece"
+                              : "killed during a piece, back with the next one");
+        if (auDepart) m_serveur.tue();
+        Erreurs erreurs;
+        SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), ServeurPuisSilence);
+        s.joue(1, 0, longue);
+        const EtatMusique o = reponse(s, 1);
+        ASSERT_EQ(o.issue, EtatMusique::Issue::Joue) << o.raison.toStdString();
+        if (!auDepart) {
+            ASSERT_EQ(m_serveur.flux(), 1);
+            m_serveur.tue();
+        }
+        ASSERT_TRUE(
+            attend(AttenteLongue, [&] { return s.pilote() == QLatin1String(SequenceurFluid::Silence); }));
+        ASSERT_TRUE(m_serveur.relance());
+
+        if (auDepart) {
+            // The stream is there as the output opens, just before the music
+            // says which output it uses.
+            ASSERT_TRUE(attend(
+                AttenteLongue,
+                [&] { return m_serveur.flux() == 1 && s.pilote() == QStringLiteral("pulseaudio"); }, 200));
+            EXPECT_LT(s.etat().position, o.longueur);  // before the next piece
+            EXPECT_GT(m_serveur.efficace(1500), 0.01); // -40 dB: music, not silence
+        }
+        s.joue(2, 0, suivante);
+        ASSERT_EQ(reponse(s, 2).issue, EtatMusique::Issue::Joue);
+        EXPECT_EQ(s.pilote().toStdString(), "pulseaudio");
+        EXPECT_EQ(m_serveur.flux(), 1);
+        EXPECT_GT(m_serveur.efficace(1500), 0.01);
+
+        const QStringList dites = erreurs.lignes();
+        EXPECT_EQ(dites.filter(QStringLiteral("lost its sound output")).size(), auDepart ? 0 : 1)
+            << dites.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(dites.filter(QStringLiteral("cannot be heard")).size(), 1)
+            << dites.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(dites.size(), auDepart ? 1 : 2) << dites.join(QLatin1Char('\n')).toStdString();
+    };
+    essaie(false);
+    essaie(true);
+}
+
+// A frozen server (SIGSTOP) holds FluidSynth's output inside its write, and
+// the music thread with it once it closes that output: neither a request
+// nor the quit waits for it. Running again, the server plays the music.
+TEST_F(SurServeurSon, AFrozenSoundServerHoldsNeitherTheRequestsNorTheQuit) {
+    ASSERT_TRUE(attend(AttenteLongue, [] { return SequenceurFluid::filsEnCours() == 0; }));
+    const QByteArray longue = ecritPiece(QStringLiteral("longue.mid"), 120); // 60 s
+    auto s = std::make_unique<SequenceurFluid>(QStringLiteral(KORVAND_SOUNDFONT), ServeurPuisSilence);
+    s->joue(1, 0, longue);
+    ASSERT_EQ(reponse(*s, 1).issue, EtatMusique::Issue::Joue);
+    ASSERT_EQ(s->pilote().toStdString(), "pulseaudio");
+    // Frozen: the output renders no more.
+    const auto gele = [&] {
+        m_serveur.gele();
+        return attend(AttenteLongue, immobile(*s), AttenteCalme);
+    };
+    // Runs `f` on a thread of its own, and then lets the server run again
+    // (so that a call that waited for it returns): true when `f` had
+    // returned within the bound.
+    const auto aTemps = [&](const std::function<void()>& f) {
+        auto appel = std::async(std::launch::async, f);
+        const bool rendu = appel.wait_for(std::chrono::milliseconds(QuitteMax)) == std::future_status::ready;
+        m_serveur.degele();
+        appel.get();
+        return rendu;
+    };
+    ASSERT_TRUE(gele());
+    // Long enough for the loss to be noticed: the music thread is held.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_TRUE(aTemps([&] {
+        s->joue(2, 0, longue);
+        s->etat();
+        s->arrete();
+        s->joue(3, 0, longue);
+    })) << "a request waited for the frozen server";
+
+    // Running again, it plays the last piece asked for.
+    EXPECT_EQ(reponse(*s, 3).issue, EtatMusique::Issue::Joue);
+    EXPECT_TRUE(attend(
+        AttenteLongue, [&] { return m_serveur.flux() == 1; }, 200));
+    EXPECT_GT(m_serveur.efficace(1500), 0.01);
+
+    ASSERT_TRUE(gele());
+    bool fini = true;
+    EXPECT_TRUE(aTemps([&] {
+        fini = s->libere();
+        s.reset();
+    })) << "the quit waited for the frozen server";
+    EXPECT_FALSE(fini); // left to its thread
+    EXPECT_TRUE(attend(AttenteLongue, [] { return SequenceurFluid::filsEnCours() == 0; }));
+}
+
+// A stop or another piece asked for while a sound server takes its time to
+// answer the output's connection: the piece whose output was opening never
+// starts, and nobody is told that it plays.
+TEST_F(Sequenceur, ARequestMadeWhileTheOutputConnectsSupersedesThePieceItWasFor) {
+    const QByteArray piece = ecritPiece(QStringLiteral("courte.mid"), 3);
+    const auto essaie = [&](bool arret) {
+        SCOPED_TRACE(arret ? "a stop" : "another piece");
+        const QTemporaryDir prise; // PulseAudio splits its server's address at blanks
+        ServeurSonMuet serveur(QFile::encodeName(prise.path()));
+        ASSERT_TRUE(serveur.pret());
+        std::mutex mutex;
+        std::vector<EtatMusique> reponses;
+        SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), ServeurPuisSilence);
+        s.setAvis([&] {
+            std::lock_guard verrou(mutex);
+            reponses.push_back(s.etat());
+        });
+        s.joue(1, 0, piece);
+        ASSERT_TRUE(serveur.attendClient(AttenteLongue)) << "this FluidSynth has no PulseAudio output";
+        // The music thread waits inside the connection.
+        if (arret) {
+            s.arrete();
+            serveur.ferme(); // the connection fails: the silent output opens
+            // The stop taken up: the output opened, and closed again.
+            ASSERT_TRUE(
+                attend(AttenteLongue, [&] { return s.pilote() == QLatin1String(SequenceurFluid::Silence); }));
+            ASSERT_TRUE(attend(AttenteLongue, immobile(s), 100));
+            EXPECT_EQ(s.etat().issue, EtatMusique::Issue::Aucune);
+            s.joue(3, 3, piece);
+        } else {
+            s.joue(3, 3, piece);
+            serveur.ferme();
+        }
+        ASSERT_EQ(reponse(s, 3).issue, EtatMusique::Issue::Joue);
+        // Told just after it is published.
+        const auto dites = [&] {
+            std::lock_guard verrou(mutex);
+            return reponses;
+        };
+        ASSERT_TRUE(attend(AttenteLongue, [&] { return !dites().empty() && dites().back().demande == 3; }));
+        const std::vector<EtatMusique> toutes = dites();
+        EXPECT_EQ(toutes.size(), 1u) << "request " << toutes.front().demande << " was answered first";
+    };
+    essaie(false);
+    essaie(true);
 }
 
 TEST_F(Sequenceur, StoppingInTheMiddleSilencesEverySoundAtOnce) {
@@ -308,11 +636,22 @@ TEST_F(Sequenceur, ABurstOfRequestsCostsOneAnswerForTheLastOne) {
     const QByteArray courte = ecritPiece(QStringLiteral("courte.mid"), 3);
     const QByteArray longue = ecritPiece(QStringLiteral("longue.mid"), 40);
     const QByteArray refusee = ecrit(QStringLiteral("x.mid"), "MThd");
-    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+    // Before the sequencer: its callback, which holds the music thread,
+    // uses them until the sequencer's destructor has waited for it.
     std::mutex mutex;
     std::condition_variable change;
     int avis = 0;
     bool lache = false;
+    const auto lacheAvis = [&] {
+        {
+            std::lock_guard verrou(mutex);
+            lache = true;
+        }
+        change.notify_all();
+    };
+    SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+    // An early return lets the callback go before that wait.
+    const ALaSortie lacheAuRetour(lacheAvis);
     s.setAvis([&] {
         std::unique_lock verrou(mutex);
         ++avis;
@@ -331,11 +670,7 @@ TEST_F(Sequenceur, ABurstOfRequestsCostsOneAnswerForTheLastOne) {
         if (i % 5 == 0) s.arrete();
     }
     s.joue(++demande, 1000, longue);
-    {
-        std::lock_guard verrou(mutex);
-        lache = true;
-    }
-    change.notify_all();
+    lacheAvis();
 
     const EtatMusique o = reponse(s, demande);
     ASSERT_EQ(o.issue, EtatMusique::Issue::Joue) << o.raison.toStdString();
@@ -389,6 +724,7 @@ TEST_F(Sequenceur, AQuitWhileASoundServerHoldsThePreparationReturnsWithoutItAndL
     EXPECT_FALSE(s->libere()); // left to its thread
     s.reset();
     RecordProperty("quit_ms", static_cast<int>(t.elapsed()));
+    EXPECT_LT(t.elapsed(), QuitteMax);
     EXPECT_EQ(SequenceurFluid::filsEnCours(), 1);
 
     // The server goes: the thread stops at its next step, frees what it
@@ -405,15 +741,15 @@ TEST_F(Sequenceur, AQuitWhileASoundServerHoldsThePreparationReturnsWithoutItAndL
 // waited for or left to end on its own, ends and leaves nothing behind.
 TEST_F(Sequenceur, QuittingDuringThePreparationLeavesNothingBehind) {
     ASSERT_TRUE(attend(AttenteLongue, [] { return SequenceurFluid::filsEnCours() == 0; }));
+    auto s = std::make_unique<SequenceurFluid>(QStringLiteral(KORVAND_SOUNDFONT), Silence);
+    s->joue(1, 0, ecritPiece(QStringLiteral("courte.mid"), 3));
+    ASSERT_TRUE(attend(
+        AttenteLongue, [&] { return s->preparationLancee(); }, 1));
     QElapsedTimer t;
     t.start();
-    {
-        SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
-        s.joue(1, 0, ecritPiece(QStringLiteral("courte.mid"), 3));
-        ASSERT_TRUE(attend(
-            AttenteLongue, [&] { return s.preparationLancee(); }, 1));
-    }
+    s.reset();
     RecordProperty("quit_ms", static_cast<int>(t.elapsed()));
+    EXPECT_LT(t.elapsed(), QuitteMax);
     EXPECT_TRUE(attend(AttenteLongue, [] { return SequenceurFluid::filsEnCours() == 0; }));
 }
 
