@@ -306,12 +306,9 @@ void SequenceurFluid::Fil::tourne() {
             std::unique_lock verrou(mutex);
             const auto attendue = [this] { return fin || demande || arret; };
             if (sortie || silence) {
-                // At its time even while requests come one after another.
-                if (!attendue() && !reveil.wait_until(verrou, veille, attendue)) {
-                    verrou.unlock();
-                    surveille();
-                    continue;
-                }
+                // The output's watch at its time, even while requests come
+                // one after another: a request waits for the next turn.
+                reveil.wait_until(verrou, veille, attendue);
                 if (!fin && Horloge::now() >= veille) {
                     verrou.unlock();
                     surveille();
@@ -571,7 +568,6 @@ void SequenceurFluid::Fil::perdSortie() {
     ouvreSortie();
     if (fin || echec.isEmpty()) return;
     // No output at all: the piece cannot go on, nor any other.
-    arreteLecteur();
     detruit();
     bool jouait = false;
     {

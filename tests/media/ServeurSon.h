@@ -112,9 +112,8 @@ public:
         if (n == 0) return -1;
         double somme = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            std::int16_t e;
-            std::memcpy(&e, octets.constData() + 2 * i, 2);
-            somme += static_cast<double>(e) * e;
+            const double e = echantillon(octets, 2 * static_cast<qsizetype>(i));
+            somme += e * e;
         }
         return std::sqrt(somme / static_cast<double>(n)) / 32768;
     }
@@ -130,16 +129,21 @@ public:
         qsizetype lus = 0; // bytes looked at, a whole number of samples
         while (std::chrono::steady_clock::now() < limite) {
             octets += lis(10, 1 << 16);
-            for (; lus + 2 <= octets.size(); lus += 2) {
-                std::int16_t e;
-                std::memcpy(&e, octets.constData() + lus, 2);
-                if (std::abs(static_cast<double>(e)) > seuil * 32768) return std::chrono::steady_clock::now();
-            }
+            for (; lus + 2 <= octets.size(); lus += 2)
+                if (std::abs(echantillon(octets, lus)) > seuil * 32768)
+                    return std::chrono::steady_clock::now();
         }
         return std::nullopt;
     }
 
 private:
+    // The recorded sample (16 bits, the machine's order) at byte `i`.
+    static double echantillon(const QByteArray& octets, qsizetype i) {
+        std::int16_t e;
+        std::memcpy(&e, octets.constData() + i, 2);
+        return e;
+    }
+
     // The server and its recorder start within this, a loaded machine under
     // the sanitizers included; each wait ends as soon as they are there.
     static constexpr int DemarrageMs = 120000;

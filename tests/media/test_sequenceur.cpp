@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -65,18 +66,6 @@ bool attend(int ms, const std::function<bool()>& condition, int pas = 10) {
     }
     return true;
 }
-
-// Runs `f` when it goes out of scope.
-class ALaSortie {
-public:
-    explicit ALaSortie(std::function<void()> f) : m_f(std::move(f)) {}
-    ~ALaSortie() { m_f(); }
-    ALaSortie(const ALaSortie&) = delete;
-    ALaSortie& operator=(const ALaSortie&) = delete;
-
-private:
-    std::function<void()> m_f;
-};
 
 // The answer to request `demande`, once it comes (an empty answer if it
 // does not).
@@ -651,7 +640,7 @@ TEST_F(Sequenceur, ABurstOfRequestsCostsOneAnswerForTheLastOne) {
     };
     SequenceurFluid s(QStringLiteral(KORVAND_SOUNDFONT), Silence);
     // An early return lets the callback go before that wait.
-    const ALaSortie lacheAuRetour(lacheAvis);
+    const auto lacheAuRetour = qScopeGuard(lacheAvis);
     s.setAvis([&] {
         std::unique_lock verrou(mutex);
         ++avis;
